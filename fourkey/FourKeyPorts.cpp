@@ -1,0 +1,4 @@
+#include "FourKeyPorts.h"
+
+void OnP1Write() {}
+void OnP3Read() {}

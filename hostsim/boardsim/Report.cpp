@@ -1,0 +1,42 @@
+#include "Report.h"
+
+#include <string>
+
+namespace {
+
+// Menu texts are code page 936; the console wants them as UTF-8.
+std::string Utf8(const char* gbk) {
+  wchar_t wide[256] = {};
+  char utf8[512] = {};
+  MultiByteToWideChar(936, 0, gbk, -1, wide, 256);
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr);
+  return utf8;
+}
+
+const char* WatchKindName(bool read) { return read ? "read" : "write"; }
+
+}  // namespace
+
+void PrintRegistrations(const HostSimulator& host, FILE* out) {
+  for (size_t i = 0; i < host.PluginCount(); ++i) {
+    std::fprintf(out, "plug-in %s: loaded, checked for the 8051 and initialised\n",
+                 host.PluginName(i));
+  }
+  for (size_t i = 0; i < host.InterruptCount(); ++i) {
+    const HostInterruptRecord* irq = host.Interrupt(i);
+    std::fprintf(out, "interrupt \"%s\" at 0x%04X: request %s, enable %s, priority %s\n",
+                 irq->name, irq->vector, irq->request.name, irq->enable.name, irq->priority.name);
+  }
+  for (int sfr = 0x80; sfr <= 0xFF; ++sfr) {
+    for (bool read : {true, false}) {
+      if ((read ? host.ReadWatched() : host.WriteWatched())[sfr]) {
+        std::fprintf(out, "watch on SFR 0x%02X (%s)\n", sfr, WatchKindName(read));
+      }
+    }
+  }
+  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
+    const HostMenuEntry* entry = host.MenuEntry(i);
+    std::fprintf(out, "menu item \"%s\" (dialog template %u)\n", Utf8(entry->text).c_str(),
+                 entry->dialogTemplateId);
+  }
+}

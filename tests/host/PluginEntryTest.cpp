@@ -1,0 +1,133 @@
+// The plug-ins' entry point and start-up, as our host sees them.
+#include <cstring>
+
+#include "HostFixture.h"
+
+namespace {
+
+struct Plugin {
+  const char* dll;
+  std::vector<std::string> startup;  // the registration calls, in order
+};
+
+const Plugin kFullBoard = {"Trevalon.dll",
+                           {"AgsiDeclareInterrupt(0x33, \"A/D Converter\")",
+                            "AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xA0, 2)",
+                            "AgsiSetWatchOnSFR(0x80, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
+                            "AgsiDefineMenuItem(3004)"}};
+const Plugin kFourKey = {"Quennet.dll",
+                         {"AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
+                          "AgsiDefineMenuItem(3004)"}};
+
+using Entry = int32_t (*)(int32_t, void*);
+
+// The entry of a plug-in that is loaded but not initialised.
+class RawEntry {
+ public:
+  explicit RawEntry(const char* dll) : module(LoadLibraryA(dll)) {
+    entry = reinterpret_cast<Entry>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
+  }
+  ~RawEntry() { FreeLibrary(module); }
+  int32_t Check(uint32_t processor) { return entry(0, &processor); }
+  int32_t Call(int32_t code) { return entry(code, nullptr); }
+
+  HMODULE module;
+  Entry entry;
+};
+
+class PluginEntry : public HostFixture, public ::testing::WithParamInterface<Plugin> {};
+
+TEST_P(PluginEntry, ChecksTheWholeProcessorWordAndAnswersOtherCodesWithOne) {
+  RawEntry plugin(GetParam().dll);
+  ASSERT_NE(plugin.entry, nullptr);
+  EXPECT_EQ(plugin.Check(8051), 1);
+  for (uint32_t other : {8052u, 51u, 0u, 0x10000u + 8051u}) EXPECT_EQ(plugin.Check(other), 0) << other;
+  for (int32_t code : {2, 3, 4, -1}) EXPECT_EQ(plugin.Call(code), 1) << code;
+  EXPECT_TRUE(CallLog().empty());
+}
+
+TEST_P(PluginEntry, RegistersItsBoardInOrder) {
+  Load(GetParam().dll);
+  EXPECT_EQ(CallLog(), GetParam().startup);
+  EXPECT_EQ(host.MenuEntryCount(), 1u);
+  EXPECT_EQ(host.DialogRecordCount(), 1u);
+}
+
+TEST_P(PluginEntry, InitialisingTwiceRegistersEverythingAgain) {
+  Load(GetParam().dll);
+  HostConfig config = {GetModuleHandleA("AgsiHost.dll"), {}};
+  EXPECT_EQ(host.CallEntry(0, 1, &config), 1);
+  std::vector<std::string> twice = GetParam().startup;
+  twice.insert(twice.end(), GetParam().startup.begin(), GetParam().startup.end());
+  EXPECT_EQ(CallLog(), twice);
+  EXPECT_EQ(host.MenuEntryCount(), 2u);
+}
+
+TEST_P(PluginEntry, FirstWatchFailingStillMakesTheOthersButDefinesNoMenu) {
+  host.FailRegistration("AgsiSetWatchOnSFR", 0x90);
+  EXPECT_FALSE(host.LoadPlugin(GetParam().dll));
+  std::vector<std::string> expected = GetParam().startup;
+  expected.pop_back();  // everything but the menu item
+  EXPECT_EQ(CallLog(), expected);
+}
+
+TEST_P(PluginEntry, FailingMenuItemRefusesTheInitialisation) {
+  host.FailRegistration("AgsiDefineMenuItem");
+  EXPECT_FALSE(host.LoadPlugin(GetParam().dll));
+  EXPECT_STREQ(host.LastError(), (std::string(GetParam().dll) + ": the plug-in refused to initialise").c_str());
+  EXPECT_EQ(CallLog(), GetParam().startup);
+}
+
+TEST_P(PluginEntry, AnswersStayTheSameAfterAFailedInitialisation) {
+  host.FailRegistration("AgsiDefineMenuItem");
+  RawEntry plugin(GetParam().dll);
+  HostConfig config = {GetModuleHandleA("AgsiHost.dll"), {}};
+  EXPECT_EQ(plugin.entry(1, &config), 0);
+  EXPECT_EQ(plugin.Check(8051), 1);
+  EXPECT_EQ(plugin.Check(8052), 0);
+  EXPECT_EQ(plugin.Call(3), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoards, PluginEntry, ::testing::Values(kFullBoard, kFourKey),
+                         [](const auto& info) { return std::string(info.param.dll).substr(0, 7); });
+
+TEST_F(HostFixture, FullBoardDeclaringNoInterruptRegistersNothingElse) {
+  host.FailRegistration("AgsiDeclareInterrupt");
+  EXPECT_FALSE(host.LoadPlugin("Trevalon.dll"));
+  EXPECT_EQ(CallLog(), std::vector<std::string>{"AgsiDeclareInterrupt(0x33, \"A/D Converter\")"});
+}
+
+// A host that lacks any one of the 26 services is refused before anything
+// is registered, including the services a plug-in never calls.
+class WithheldService : public HostFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WithheldService, IsRefusedWithNothingRegistered) {
+  for (const char* dll : {"Trevalon.dll", "Quennet.dll"}) {
+    EXPECT_FALSE(host.LoadPlugin(dll, GetParam())) << dll;
+    EXPECT_TRUE(CallLog().empty()) << dll;
+    EXPECT_EQ(host.MenuEntryCount(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachOfTheServices, WithheldService,
+    ::testing::Values("AgsiDefineSFR", "AgsiDefineVTR", "AgsiSetWatchOnSFR", "AgsiSetWatchOnVTR",
+                      "AgsiSetWatchOnMemory", "AgsiCreateTimer", "AgsiDefineMenuItem",
+                      "AgsiWriteSFR", "AgsiReadSFR", "AgsiWriteVTR", "AgsiReadVTR",
+                      "AgsiSetSFRReadValue", "AgsiReadMemory", "AgsiWriteMemory",
+                      "AgsiGetLastMemoryAddress", "AgsiIsSimulatorAccess", "AgsiSetTimer",
+                      "AgsiGetClock", "AgsiGetProgramCounter", "AgsiDeclareInterrupt",
+                      "AgsiIsInInterrupt", "AgsiIsSleeping", "AgsiStopSimulator",
+                      "AgsiTriggerReset", "AgsiUpdateWindows", "AgsiHandleFocus"),
+    [](const auto& info) { return std::string(info.param); });
+
+TEST_F(HostFixture, ReportsFilesThatAreNoPlugin) {
+  EXPECT_FALSE(host.LoadPlugin("Missing.dll"));
+  EXPECT_STREQ(host.LastError(), "Missing.dll: no such file");
+  EXPECT_FALSE(host.LoadPlugin("AgsiHost.dll"));
+  EXPECT_STREQ(host.LastError(), "AgsiHost.dll: not a plug-in (it exports no AgsiEntry)");
+  EXPECT_FALSE(host.LoadPlugin("smoke_test.exe"));
+}
+
+}  // namespace
