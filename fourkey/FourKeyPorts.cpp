@@ -1,4 +1,23 @@
 #include "FourKeyPorts.h"
 
-void OnP1Write() {}
-void OnP3Read() {}
+#include "HostApi.h"
+
+FourKeyPorts fourKeyPorts;
+
+void OnP1Write() {
+  FourKeyPorts& ports = fourKeyPorts;
+  hostApi.AgsiReadSFR(kSfrP1, &ports.p1Current, &ports.secondOutput, 0xFF);
+  if (ports.p1Current != ports.p1Last) {
+    ports.p1Last = ports.p1Current;
+    hostApi.AgsiUpdateWindows();
+  }
+}
+
+// Every read of P3 sees each key line as the key stands: low while held, high
+// otherwise, whatever the program last wrote to it.
+void OnP3Read() {
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    uint32_t level = fourKeyPorts.keyDown[key] ? 0x00 : 0xFF;
+    hostApi.AgsiWriteSFR(kSfrP3, level, FourKeyMask(key));
+  }
+}

@@ -2,5 +2,21 @@
 // pull P3.2..P3.5 low.
 #pragma once
 
+#include <cstdint>
+
+constexpr int kFourKeyCount = 4;
+
+struct FourKeyPorts {
+  uint32_t p1Last;
+  uint32_t keyDown[kFourKeyCount];  // key k sits on P3.(2 + k)
+  uint32_t secondOutput;            // the host's second read output; unused
+  uint32_t p1Current;
+};
+
+// The one snapshot of the plug-in's life; it outlives every board window.
+extern FourKeyPorts fourKeyPorts;
+
+constexpr uint32_t FourKeyMask(int key) { return 0x04u << key; }
+
 void OnP1Write();
 void OnP3Read();

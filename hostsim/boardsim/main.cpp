@@ -1,15 +1,30 @@
-// The board simulator: our host with the plug-ins it is given.
+// The board simulator: our host with the plug-ins it is given, in a window
+// of its own whose menu opens and closes their boards.
 #include <cstdio>
 #include <cstring>
 
 #include "HostSimulator.h"
+#include "HostWindow.h"
 #include "Report.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: boardsim.exe --report --plugin DLL [--plugin DLL]...\n");
+  std::fprintf(stderr, "usage: boardsim.exe [--report] --plugin DLL [--plugin DLL]...\n");
   return 2;
+}
+
+// Opens every board and runs the window until the user closes it.
+int RunWindow(HostSimulator& host) {
+  HostWindow window(host);
+  if (!window.Create(true)) {
+    std::fprintf(stderr, "boardsim: cannot create the main window (no display?)\n");
+    return 1;
+  }
+  window.SetStatus("Simulation stopped");
+  for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
+  while (host.PumpMessages()) WaitMessage();
+  return 0;
 }
 
 }  // namespace
@@ -31,8 +46,13 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (!report || plugins == 0) return Usage();
-  PrintRegistrations(host, stdout);
+  if (plugins == 0) return Usage();
+  int result = 0;
+  if (report) {
+    PrintRegistrations(host, stdout);
+  } else {
+    result = RunWindow(host);
+  }
   host.Reset();
-  return 0;
+  return result;
 }
