@@ -1,0 +1,92 @@
+#include "Cpu8051.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CycleTable.h"
+
+namespace {
+
+const bool kNoWatches[256] = {};
+
+struct ParityTable {
+  uint8_t odd[256];
+  constexpr ParityTable() : odd() {
+    for (unsigned v = 0; v < 256; ++v) {
+      unsigned bits = 0;
+      for (unsigned x = v; x != 0; x >>= 1) bits ^= x & 1;
+      odd[v] = static_cast<uint8_t>(bits);
+    }
+  }
+};
+constexpr ParityTable kParity;
+
+}  // namespace
+
+Cpu8051::Cpu8051(uint8_t* sfrSpace, uint64_t& clockCounter, SfrWatches watches)
+    : sfrs(sfrSpace),
+      clock(clockCounter),
+      readWatched(watches.readWatched && watches.observer ? watches.readWatched : kNoWatches),
+      writeWatched(watches.writeWatched && watches.observer ? watches.writeWatched : kNoWatches),
+      observer(watches.observer) {
+  Reset();
+}
+
+void Cpu8051::Reset() {
+  m.pc = 0;
+  m.iram.fill(0);
+  m.inService = 0;
+  m.sampledRequests = 0;
+  m.lastP3 = 0xFF;
+  m.holdOff = false;
+  std::memset(sfrs + 0x80, 0, 0x80);
+  sfrs[sfr::P0] = sfrs[sfr::P1] = sfrs[sfr::P2] = sfrs[sfr::P3] = 0xFF;
+  sfrs[sfr::SP] = 0x07;
+}
+
+void Cpu8051::LoadCode(const uint8_t* bytes, size_t size) {
+  std::copy(bytes, bytes + std::min(size, kCodeSize), m.code.begin());
+}
+
+void Cpu8051::UpdateParity() {
+  sfrs[sfr::PSW] = static_cast<uint8_t>((sfrs[sfr::PSW] & ~psw::P) | kParity.odd[sfrs[sfr::ACC]]);
+}
+
+unsigned Cpu8051::Step() {
+  const uint8_t opcode = m.code[m.pc++];
+  const unsigned cycles = kCycleTable[opcode];
+  earlyRequests = 0;
+  SamplePins(cycles);
+  Execute(opcode);
+  clock += cycles;
+  AdvanceTimers(cycles);
+  UpdateParity();
+  return cycles + PollInterrupts();
+}
+
+void Cpu8051::Run(uint64_t cycles) {
+  const uint64_t end = clock + cycles;
+  while (clock < end) Step();
+}
+
+void Cpu8051::RunSteps(uint64_t steps) {
+  for (; steps != 0; --steps) Step();
+}
+
+void Cpu8051::Push(uint8_t value) {
+  const uint8_t sp = static_cast<uint8_t>(sfrs[sfr::SP] + 1);
+  sfrs[sfr::SP] = sp;
+  WriteIndirect(sp, value);
+}
+
+uint8_t Cpu8051::Pop() {
+  const uint8_t sp = sfrs[sfr::SP];
+  sfrs[sfr::SP] = static_cast<uint8_t>(sp - 1);
+  return ReadIndirect(sp);
+}
+
+void Cpu8051::Call(uint16_t target) {
+  Push(static_cast<uint8_t>(m.pc));
+  Push(static_cast<uint8_t>(m.pc >> 8));
+  m.pc = target;
+}

@@ -1,0 +1,82 @@
+// Addresses of the 8051's special function registers and the bits the core
+// itself interprets. Everything else in the SFR space is plain storage.
+#pragma once
+
+#include <cstdint>
+
+namespace sfr {
+constexpr uint8_t P0 = 0x80;
+constexpr uint8_t SP = 0x81;
+constexpr uint8_t DPL = 0x82;
+constexpr uint8_t DPH = 0x83;
+constexpr uint8_t PCON = 0x87;
+constexpr uint8_t TCON = 0x88;
+constexpr uint8_t TMOD = 0x89;
+constexpr uint8_t TL0 = 0x8A;
+constexpr uint8_t TL1 = 0x8B;
+constexpr uint8_t TH0 = 0x8C;
+constexpr uint8_t TH1 = 0x8D;
+constexpr uint8_t P1 = 0x90;
+constexpr uint8_t SCON = 0x98;
+constexpr uint8_t SBUF = 0x99;
+constexpr uint8_t P2 = 0xA0;
+constexpr uint8_t IE = 0xA8;
+constexpr uint8_t P3 = 0xB0;
+constexpr uint8_t IP = 0xB8;
+constexpr uint8_t PSW = 0xD0;
+constexpr uint8_t ACC = 0xE0;
+constexpr uint8_t B = 0xF0;
+}  // namespace sfr
+
+namespace psw {
+constexpr uint8_t P = 0x01;
+constexpr uint8_t OV = 0x04;
+constexpr uint8_t BANK = 0x18;  // RS1:RS0
+constexpr uint8_t AC = 0x40;
+constexpr uint8_t CY = 0x80;
+}  // namespace psw
+
+namespace tcon {
+constexpr uint8_t IT0 = 0x01;
+constexpr uint8_t IE0 = 0x02;
+constexpr uint8_t IT1 = 0x04;
+constexpr uint8_t IE1 = 0x08;
+constexpr uint8_t TR0 = 0x10;
+constexpr uint8_t TF0 = 0x20;
+constexpr uint8_t TR1 = 0x40;
+constexpr uint8_t TF1 = 0x80;
+}  // namespace tcon
+
+// TMOD holds one nibble per timer; these are the bits of that nibble.
+namespace tmod {
+constexpr uint8_t MODE = 0x03;
+constexpr uint8_t COUNTER = 0x04;
+constexpr uint8_t GATE = 0x08;
+}  // namespace tmod
+
+namespace p3 {
+constexpr uint8_t INT0 = 0x04;
+constexpr uint8_t INT1 = 0x08;
+constexpr uint8_t T0 = 0x10;
+constexpr uint8_t T1 = 0x20;
+}  // namespace p3
+
+namespace scon {
+constexpr uint8_t RI = 0x01;
+constexpr uint8_t TI = 0x02;
+}  // namespace scon
+
+namespace ie {
+constexpr uint8_t EA = 0x80;
+}
+
+// Interrupt sources in polling order; the bit of each is also its bit in IE
+// and IP, and its vector is 0x03 + 8 * index.
+namespace irq {
+constexpr uint8_t EXT0 = 0x01;
+constexpr uint8_t TIMER0 = 0x02;
+constexpr uint8_t EXT1 = 0x04;
+constexpr uint8_t TIMER1 = 0x08;
+constexpr uint8_t SERIAL = 0x10;
+constexpr int COUNT = 5;
+}  // namespace irq

@@ -1,0 +1,44 @@
+// run8051: loads an Intel HEX program and the given plug-ins into our host,
+// runs a number of instructions and prints the final machine state.
+#include <cstdio>
+#include <memory>
+
+#include "CpuBinding.h"
+#include "IntelHex.h"
+#include "Options.h"
+#include "StateReport.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "run8051: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "run8051: %s\nusage: run8051.exe [--plugin DLL]... --steps N PROGRAM.hex\n", error.c_str());
+    return 2;
+  }
+  auto image = std::make_unique<CodeImage>();
+  image->fill(0);
+  const HexLoadResult loaded = LoadIntelHexFile(options.program, *image);
+  if (!loaded.ok) return Fail(loaded.message);
+
+  HostSimulator& host = HostSimulator::Instance();
+  auto cpu = std::make_unique<HostCpu>(host);
+  cpu->Core().LoadCode(image->data(), image->size());
+  for (const std::string& plugin : options.plugins) {
+    if (!host.LoadPlugin(plugin.c_str())) return Fail(plugin + ": " + host.LastError());
+  }
+  host.SetRunning(true);
+  cpu->Core().RunSteps(options.steps);
+  host.SetRunning(false);
+  PrintState(stdout, cpu->Core(), host.SfrSpace(), host.ClockCounter());
+  host.Reset();
+  return 0;
+}
