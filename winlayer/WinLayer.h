@@ -1,0 +1,11 @@
+#pragma once
+// The whole window-class layer in one include.
+#include "App.h"
+#include "Dc.h"
+#include "Dialog.h"
+#include "GdiObject.h"
+#include "Geometry.h"
+#include "MessageMap.h"
+#include "Static.h"
+#include "WinString.h"
+#include "Wnd.h"
