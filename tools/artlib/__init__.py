@@ -1,0 +1,1 @@
+"""Converts the repo's text picture sources into Windows resource files."""
