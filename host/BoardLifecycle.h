@@ -4,6 +4,10 @@
 
 #include "HostAbi.h"
 
+class BoardDialog;
+
+// The one board window object that exists, or null.
+extern BoardDialog* currentBoard;
 extern HostDialogRecord boardDialogRecord;
 
 void ToggleBoard(HostMenuEntry* entry);

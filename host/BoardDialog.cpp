@@ -1,0 +1,82 @@
+#include "BoardDialog.h"
+
+#include "BoardLifecycle.h"
+#include "HostApi.h"
+
+namespace {
+
+// The clock seen by the last poll that found it moving; it outlives the
+// windows, so a board reopened while the simulation stands still says so.
+uint64_t lastClock = 0;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(BoardDialog, CDialog)
+ON_WM_ACTIVATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL BoardDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  UpdateFromPorts();
+  return TRUE;
+}
+
+// Enter keeps the board open.
+void BoardDialog::OnOK() {}
+
+void BoardDialog::OnCancel() { OnClose(); }
+
+// The close box, Esc and the host's kill callback all end here. The default
+// processing is not run: the window is destroyed, never ended.
+void BoardDialog::OnClose() {
+  SaveRectAndForgetWindow();
+  DestroyWindow();
+}
+
+// A window destroyed some other way leaves the record as a close would, so
+// that the board can be opened again.
+void BoardDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  KillTimer(kRunStateTimer);
+  if (menuEntry->dialog->window == m_hWnd) SaveRectAndForgetWindow();
+}
+
+void BoardDialog::PostNcDestroy() {
+  delete this;
+  currentBoard = nullptr;
+}
+
+void BoardDialog::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+  CDialog::OnActivate(state, other, minimized);
+  if (state == WA_INACTIVE) {
+    hostApi.AgsiHandleFocus(nullptr);
+  } else if (state == WA_ACTIVE || state == WA_CLICKACTIVE) {
+    hostApi.AgsiHandleFocus(m_hWnd);
+  }
+}
+
+void BoardDialog::StartRunStatePoll() {
+  simRunning = 0;
+  SetTimer(kRunStateTimer, kRunStatePeriodMs);
+}
+
+// A clock that has not moved since the last tick means the simulation is
+// stopped; the host is then asked to refresh, since no port traffic will.
+void BoardDialog::PollRunState() {
+  uint64_t clock = hostApi.AgsiGetClock();
+  if (clock == lastClock) {
+    simRunning = 0;
+    hostApi.AgsiUpdateWindows();
+  } else {
+    simRunning = 1;
+    lastClock = clock;
+  }
+}
+
+void BoardDialog::SaveRectAndForgetWindow() {
+  HostDialogRecord* record = menuEntry->dialog;
+  GetWindowRect(&record->savedRect);
+  record->window = nullptr;
+}

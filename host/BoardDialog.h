@@ -1,0 +1,47 @@
+// What both board windows share of their life as the host sees it: closing
+// and saving their place, focus, the dialog keys and the 250 ms poll that
+// tells whether the simulation runs.
+#pragma once
+
+#include <cstdint>
+
+#include "HostAbi.h"
+#include "WinLayer.h"
+
+constexpr UINT kBoardTemplateId = 3004;
+constexpr UINT_PTR kRunStateTimer = 1;
+constexpr UINT kRunStatePeriodMs = 250;
+
+class BoardDialog : public CDialog {
+ public:
+  explicit BoardDialog(HostMenuEntry* entry) : CDialog(kBoardTemplateId), menuEntry(entry) {}
+
+  // Copies the board's port snapshot into its controls.
+  virtual void UpdateFromPorts() = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void PostNcDestroy() override;
+
+  void OnActivate(UINT state, CWnd* other, BOOL minimized);
+  void OnClose();
+  void OnDestroy();
+
+  // The setup step of each board's WM_CREATE, after the default processing.
+  void StartRunStatePoll();
+  // Run first on every tick of the run-state timer.
+  void PollRunState();
+
+  HostMenuEntry* menuEntry;
+  uint32_t simRunning = 0;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void SaveRectAndForgetWindow();
+};
+
+// Made by each board: its own window object, not yet created.
+BoardDialog* NewBoardDialog(HostMenuEntry* entry);

@@ -1,0 +1,45 @@
+// A host with one board plug-in loaded, and ways to drive its window the
+// way a user and the host do.
+#pragma once
+
+#include "HostFixture.h"
+
+class BoardFixture : public HostFixture {
+ protected:
+  void LoadBoard(const char* dll) {
+    Load(dll);
+    entry = host.MenuEntry(0);
+    record = entry->dialog;
+  }
+
+  // Chooses the board's menu item and lets the new window settle.
+  HWND Toggle() {
+    host.ChooseMenuItem(0);
+    Pump();
+    return record->window;
+  }
+
+  void Pump() { host.PumpMessages(); }
+
+  // Lets messages flow for a while, as the host's message loop does.
+  void PumpFor(DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+      Pump();
+      Sleep(5);
+    }
+  }
+
+  // A key as the message loop delivers it to the focused window.
+  void PressKey(UINT key) {
+    HWND target = GetFocus() ? GetFocus() : record->window;
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+    Pump();
+  }
+
+  void Tick(UINT_PTR id = 1) { SendMessageA(record->window, WM_TIMER, id, 0); }
+
+  HostMenuEntry* entry = nullptr;
+  HostDialogRecord* record = nullptr;
+};
