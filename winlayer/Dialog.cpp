@@ -17,7 +17,7 @@ INT_PTR CALLBACK LeaveToDefault(HWND, UINT, WPARAM, LPARAM)
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
     if (!control.m_hWnd)
-        control.SubclassWindow(dx->m_pDlgWnd->GetDlgItem(id));
+        control.SubclassDlgItem(id, dx->m_pDlgWnd);
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
@@ -44,6 +44,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     }
     m_ownsWindow = true;
     return TRUE;
+}
+
+BOOL CDialog::Create()
+{
+    return Create(m_templateId, m_pParentWnd);
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)

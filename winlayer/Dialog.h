@@ -26,6 +26,8 @@ public:
     // OnInitDialog failed...); PostNcDestroy is not called then, and the
     // object stays the caller's.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    // With the template and parent given to the constructor.
+    BOOL Create();
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();

@@ -133,7 +133,7 @@ TEST(Dialog, FailedCreationLeavesTheObjectToItsCreator)
 // The boards' pattern: allocated, closed by the user, deleted by itself.
 class SelfDeletingDialog : public CDialog {
 public:
-    explicit SelfDeletingDialog(bool* deleted) : deleted(deleted) { Create(IDD_PROBE); }
+    explicit SelfDeletingDialog(bool* deleted) : CDialog(IDD_PROBE), deleted(deleted) { Create(); }
     ~SelfDeletingDialog() override { *deleted = true; }
 
 protected:
