@@ -130,11 +130,11 @@ class BoardPictures(unittest.TestCase):
         for (folder, name), (result, output, preview) in self.built.items():
             with self.subTest(source=f"{folder}/{name}"):
                 self.assertEqual(result.returncode, 0, result.stderr)
-                width, height = read_png_size(preview)
-                self.assertGreaterEqual(width, 32)
-                self.assertEqual(width * 1000 // height,
-                                 (BITMAP_FORMATS.get(name, (32, 32))[0] * 1000
-                                  // BITMAP_FORMATS.get(name, (32, 32))[1]))
+                width, height = BITMAP_FORMATS.get(name, (32, 32))[:2]
+                shown = read_png_size(preview)
+                scale = shown[0] // width
+                self.assertGreaterEqual(scale, 1)
+                self.assertEqual(shown, (width * scale, height * scale))
 
     def test_icons_and_cursors_are_32x32_with_a_transparent_surround(self):
         for (folder, name), (_, output, _) in self.built.items():

@@ -105,11 +105,13 @@ class Canvas:
         words = line.words()
         command = words[0]
         if command == "ink" and len(words) == 2:
-            self._set_ink(line, [line.colour(words[1])])
+            colour = line.colour(words[1])
+            self._check_depth(line, [colour])
+            self.ink = lambda x, y: colour
         elif command == "gradient" and len(words) == 5:
             top, bottom = line.colour(words[1]), line.colour(words[2])
             y0, y1 = line.integer(words[3]) + offset[1], line.integer(words[4]) + offset[1]
-            self._set_ink(line, [top, bottom])
+            self._check_depth(line, [top, bottom])
             self.ink = _blend(top, bottom, y0, y1)
         elif command == "width" and len(words) == 2:
             self.width = line.integer(words[1])
@@ -125,10 +127,9 @@ class Canvas:
             line.fail(f"more than {MAX_COLOURS[self.picture.bits]} colours "
                       f"at {self.picture.bits} bits per pixel")
 
-    def _set_ink(self, line, colours):
+    def _check_depth(self, line, colours):
         if self.picture.bits == 1 and any(c not in (BLACK, WHITE) for c in colours):
             line.fail("a 1-bit picture is drawn in black and white only")
-        self.ink = lambda x, y, colour=colours[0]: colour
 
     def plot(self, x, y):
         if 0 <= x < self.picture.width and 0 <= y < self.picture.height:
@@ -183,6 +184,8 @@ class Canvas:
             line.fail('expected \'text X Y "STRING" [SCALE]\'')
         x, y = int(match.group(1)) + offset[0], int(match.group(2)) + offset[1]
         scale = int(match.group(4) or 1)
+        if scale < 1:
+            line.fail("text scale must be at least 1")
         string = COUNTER.sub(lambda m: str(counter + int(m.group(1) or 0)), match.group(3))
         for index, char in enumerate(string):
             pixels = font.glyph_pixels(char)
