@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostFixture.h"
+#include "WindowPixels.h"
 
 class BoardFixture : public HostFixture {
  protected:
@@ -39,6 +40,22 @@ class BoardFixture : public HostFixture {
   }
 
   void Tick(UINT_PTR id = 1) { SendMessageA(record->window, WM_TIMER, id, 0); }
+
+  // Mouse messages at a client point of the board window, as a user's
+  // clicks deliver them.
+  void Mouse(UINT message, int x, int y) {
+    SendMessageA(record->window, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                 MAKELPARAM(x, y));
+  }
+  void Press(int x, int y) { Mouse(WM_LBUTTONDOWN, x, y); }
+  void Release(int x, int y) { Mouse(WM_LBUTTONUP, x, y); }
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+
+  // What the program sees when it reads P3 now.
+  uint8_t ReadP3() { return host.ProgramRead(0xB0); }
 
   HostMenuEntry* entry = nullptr;
   HostDialogRecord* record = nullptr;

@@ -1,0 +1,24 @@
+// The pixels a window shows, read back from its surface after it painted:
+// what the board simulator saves as a snapshot and what tests look at.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+class WindowPixels {
+ public:
+  // Paints what is pending, then copies the window's client area.
+  explicit WindowPixels(HWND window);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  COLORREF At(int x, int y) const;  // 0x00BBGGRR, as GDI gives colours
+  bool SavePng(const char* path) const;
+
+ private:
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB as the DIB holds them, top row first
+};
