@@ -56,10 +56,12 @@ unsigned Cpu8051::Step() {
   const uint8_t opcode = m.code[m.pc++];
   const unsigned cycles = kCycleTable[opcode];
   earlyRequests = 0;
+  // The timers run through this instruction's cycles under the controls it
+  // finds; what the instruction writes to TCON or TMOD counts from the next.
   SamplePins(cycles);
+  AdvanceTimers(cycles);
   Execute(opcode);
   clock += cycles;
-  AdvanceTimers(cycles);
   UpdateParity();
   return cycles + PollInterrupts();
 }

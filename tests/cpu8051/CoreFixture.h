@@ -1,0 +1,32 @@
+// A core on its own SFR array and clock, with helpers to place code and to
+// set or check machine locations named by one number.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Cpu8051.h"
+
+// Direct addresses 0x00-0xFF (RAM below 0x80, SFRs above), or kPc.
+constexpr int kPc = 0x100;
+
+struct Cell {
+  int where;
+  unsigned value;
+};
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  CoreFixture() : cpu(sfrs, clock) {}
+
+  // Places code at origin and points PC at it.
+  void Load(const std::vector<uint8_t>& code, uint16_t origin = 0);
+  void Set(const std::vector<Cell>& cells);
+  unsigned Get(int where) const;
+  void StepTimes(unsigned count);
+
+  uint8_t sfrs[256] = {};
+  uint64_t clock = 0;
+  Cpu8051 cpu;
+};

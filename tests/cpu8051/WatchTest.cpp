@@ -1,0 +1,104 @@
+// Which program accesses reach the host's observer, in which order, and
+// that a read callback's value is what the program reads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Cpu8051.h"
+
+namespace {
+
+class RecordingObserver : public SfrObserver {
+ public:
+  void BeforeRead(uint8_t address) override {
+    Note('R', address);
+    if (address == 0x90) sfrs[0x90] = readValue;
+  }
+  void AfterWrite(uint8_t address) override { Note('W', address); }
+
+  std::string log;
+  uint8_t* sfrs = nullptr;
+  uint8_t readValue = 0;
+
+ private:
+  void Note(char kind, uint8_t address) {
+    static const char kHex[] = "0123456789ABCDEF";
+    if (!log.empty()) log += ' ';
+    log += kind;
+    log += kHex[address >> 4];
+    log += kHex[address & 0xF];
+  }
+};
+
+class WatchTest : public ::testing::Test {
+ protected:
+  WatchTest() : cpu(sfrs, clock, SfrWatches{readWatched, writeWatched, &observer}) {
+    observer.sfrs = sfrs;
+    for (int address : {0x90, 0xB0, 0xE0}) readWatched[address] = writeWatched[address] = true;
+  }
+  std::string Run(const std::vector<uint8_t>& code) {
+    for (size_t i = 0; i < code.size(); ++i) cpu.State().code[i] = code[i];
+    cpu.State().pc = 0;
+    observer.log.clear();
+    cpu.Step();
+    return observer.log;
+  }
+
+  uint8_t sfrs[256] = {};
+  uint64_t clock = 0;
+  bool readWatched[256] = {};
+  bool writeWatched[256] = {};
+  RecordingObserver observer;
+  Cpu8051 cpu;
+};
+
+TEST_F(WatchTest, ReportsDirectAndBitAccessesOfWatchedSfrs) {
+  struct Row {
+    const char* name;
+    std::vector<uint8_t> code;
+    const char* log;
+  };
+  const Row rows[] = {
+      {"MOV A,P1", {0xE5, 0x90}, "R90"},
+      {"MOV P1,#data", {0x75, 0x90, 0x12}, "W90"},
+      {"MOV P1,P3", {0x85, 0xB0, 0x90}, "RB0 W90"},
+      {"ANL P1,#data", {0x53, 0x90, 0x0F}, "R90 W90"},
+      {"ORL P1,A", {0x42, 0x90}, "R90 W90"},
+      {"INC P1", {0x05, 0x90}, "R90 W90"},
+      {"DJNZ P1,rel", {0xD5, 0x90, 0x00}, "R90 W90"},
+      {"XCH A,P1", {0xC5, 0x90}, "R90 W90"},
+      {"CPL P1.0", {0xB2, 0x90}, "R90 W90"},
+      {"SETB P3.4", {0xD2, 0xB4}, "RB0 WB0"},
+      {"MOV P1.1,C", {0x92, 0x91}, "R90 W90"},
+      {"JB P3.2,rel", {0x20, 0xB2, 0x00}, "RB0"},
+      {"MOV C,P1.7", {0xA2, 0x97}, "R90"},
+      {"JBC P1.0 (set)", {0x10, 0x90, 0x00}, "R90 W90"},
+      {"PUSH P1", {0xC0, 0x90}, "R90"},
+      {"POP P1", {0xD0, 0x90}, "W90"},
+      {"CJNE A,P1,rel", {0xB5, 0x90, 0x00}, "R90"},
+      {"MOV A,ACC by address", {0xE5, 0xE0}, "RE0"},
+      {"ADD A,#data uses ACC implicitly", {0x24, 0x01}, ""},
+      {"MOV 30h,A touches no SFR", {0xF5, 0x30}, ""},
+      {"MOV P2,#data is not watched", {0x75, 0xA0, 0x00}, ""},
+  };
+  for (const Row& row : rows) {
+    sfrs[0x90] = 0xFF;
+    observer.readValue = 0xFF;
+    EXPECT_EQ(Run(row.code), row.log) << row.name;
+  }
+}
+
+TEST_F(WatchTest, ProgramReadsWhatTheReadCallbackWrote) {
+  sfrs[0x90] = 0xFF;
+  observer.readValue = 0x5A;
+  Run({0xE5, 0x90});  // MOV A,P1
+  EXPECT_EQ(sfrs[0xE0], 0x5A);
+
+  sfrs[0x90] = 0xFF;
+  observer.readValue = 0x0F;
+  Run({0x63, 0x90, 0xFF});  // XRL P1,#0FFh: the read half sees the callback's bits
+  EXPECT_EQ(sfrs[0x90], 0xF0);
+}
+
+}  // namespace

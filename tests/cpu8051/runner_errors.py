@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""run8051.exe refuses bad arguments and bad files with a message and a
+non-zero exit, and never crashes."""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+GOOD_HEX = ":0300000002003AC1\n:00000001FF\n"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runner", required=True, nargs="+")
+    runner = parser.parse_args().runner
+    folder = tempfile.mkdtemp()
+    good = os.path.join(folder, "good.hex")
+    bad = os.path.join(folder, "bad.hex")
+    with open(good, "w") as f:
+        f.write(GOOD_HEX)
+    with open(bad, "w") as f:
+        f.write(":0300000002003ABF\n:00000001FF\n")
+    cases = [
+        ([good], 2, "--steps N is required"),
+        (["--steps", "5"], 2, "no program given"),
+        (["--steps", "-5", good], 2, "not a whole number"),
+        (["--steps", "99999999999999999999999", good], 2, "not a whole number"),
+        (["--steps"], 2, "--steps needs a number"),
+        (["--bogus", good], 2, "unknown option --bogus"),
+        (["--steps", "1", good, good], 2, "more than one program"),
+        (["--steps", "1", os.path.join(folder, "missing.hex")], 1, "cannot open"),
+        (["--steps", "1", bad], 1, "line 1: bad checksum"),
+        (["--steps", "1", "--plugin", os.path.join(folder, "none.dll"), good], 1, "none.dll"),
+        (["--steps", "1", "--plugin", good, good], 1, "good.hex"),
+    ]
+    failures = 0
+    for args, code, message in cases:
+        result = subprocess.run(runner + args, capture_output=True, text=True, timeout=60,
+                                stdin=subprocess.DEVNULL)
+        if result.returncode != code or message not in result.stderr:
+            failures += 1
+            print(f"FAIL {args}: exit {result.returncode}, stderr {result.stderr!r}")
+    result = subprocess.run(runner + ["--steps", "2", good], capture_output=True, text=True,
+                            timeout=60, stdin=subprocess.DEVNULL)
+    if result.returncode != 0 or "PC=003B" not in result.stdout or "CYCLES=3" not in result.stdout:
+        failures += 1
+        print(f"FAIL good run: exit {result.returncode}, output {result.stdout[:200]!r}")
+    print(f"{len(cases) + 1 - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
