@@ -1,20 +1,159 @@
 #include "FourKeyBoardDialog.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
 #include <new>
+
+#include "FourKeyLayout.h"
+
+namespace {
+
+const char kLinkText[] = "访问Corvale";
+const char kLinkFace[] = "宋体";
+constexpr int kLinkFontHeight = 12;
+
+bool Inside(const RECT& rect, CPoint point) { return ::PtInRect(&rect, point) != FALSE; }
+
+// A child window's rectangle in its dialog's client pixels.
+CRect ChildRect(HWND dialog, HWND child) {
+  CRect rect;
+  ::GetWindowRect(child, rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(FourKeyBoardDialog, BoardDialog)
 ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
 ON_WM_TIMER()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
   return new (std::nothrow) FourKeyBoardDialog(entry);
 }
 
+void FourKeyBoardDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, kLedColumnItem, ledColumn);
+}
+
+BOOL FourKeyBoardDialog::OnInitDialog() {
+  BOOL result = BoardDialog::OnInitDialog();
+  KeepControlsClearOfPaintedParts();
+  return result;
+}
+
+// The template is in dialog units but the keys and the link are painted in
+// pixels, so the LED column takes the pixel room left of the keys and above
+// the link (wide enough for its labels in any default font), and the
+// picture is kept right of the keys.
+void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
+  CRect leds = ChildRect(m_hWnd, ledColumn.m_hWnd);
+  ::SetWindowPos(ledColumn.m_hWnd, nullptr, 0, 0, kLedColumnRight - leds.left,
+                 kLedColumnBottom - leds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  HWND picture = ::GetDlgItem(m_hWnd, -1);
+  CRect placed = ChildRect(m_hWnd, picture);
+  const int pictureLeft = std::max<int>(placed.left, kPictureLeftmost);
+  ::SetWindowPos(picture, nullptr, pictureLeft, placed.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    keyLabels[key] = kKeyLabelTexts[key];
+    keyRects[key] = kKeys[key].hit;
+    fourKeyPorts.keyDown[key] = 0;
+  }
   StartRunStatePoll();
   return 0;
+}
+
+// Paints straight into the window: the keys are redrawn whole on every
+// paint, so no erase is needed and nothing flickers.
+void FourKeyBoardDialog::OnPaint() {
+  CPaintDC dc(this);
+  CPen grey;
+  grey.CreatePen(PS_SOLID, kKeyPenWidth, kKeyBodyGrey);
+  CPen black;
+  black.CreatePen(PS_SOLID, kKeyPenWidth, kKeyShadowBlack);
+  CBrush brush;
+  brush.CreateSolidBrush(kKeyBodyGrey);
+  HPEN oldPen = dc.SelectObject(&black);
+  HBRUSH oldBrush = dc.SelectObject(&brush);
+  dc.SetBkMode(TRANSPARENT);
+
+  DrawKeys(dc, grey, black);
+  DrawLink(dc);
+
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+  brush.DeleteObject();
+  black.DeleteObject();
+  grey.DeleteObject();
+}
+
+void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
+  HICON held = AfxGetApp()->LoadIcon(kKeyHeldIcon);
+  HICON released = AfxGetApp()->LoadIcon(kKeyReleasedIcon);
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    const KeyGeometry& at = kKeys[key];
+    dc.SelectObject(&grey);
+    dc.Rectangle(at.body);
+    dc.SelectObject(&black);
+    dc.MoveTo(at.shadow[0].x, at.shadow[0].y);
+    dc.LineTo(at.shadow[1].x, at.shadow[1].y);
+    dc.LineTo(at.shadow[2].x, at.shadow[2].y);
+    dc.DrawIcon(at.icon.x, at.icon.y, fourKeyPorts.keyDown[key] ? held : released);
+    dc.TextOut(at.label.x, at.label.y, keyLabels[key]);
+  }
+}
+
+void FourKeyBoardDialog::DrawLink(CDC& dc) {
+  CFont font;
+  font.CreateFont(kLinkFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
+                  FF_SWISS | FIXED_PITCH, kLinkFace);
+  HFONT oldFont = dc.SelectObject(&font);
+  dc.SetTextColor(kLinkBlue);
+  dc.SetBkMode(TRANSPARENT);
+  dc.TextOut(kLinkTextAt.x, kLinkTextAt.y, kLinkText, static_cast<int>(sizeof kLinkText - 1));
+  dc.SelectObject(oldFont);
+  font.DeleteObject();
+}
+
+void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    if (keyRects[key].PtInRect(point)) fourKeyPorts.keyDown[key] = 1;
+  }
+  InvalidateRect(nullptr, FALSE);
+  BoardDialog::OnLButtonDown(flags, point);
+}
+
+// No capture: a key whose button comes up off it stays held, for the
+// program as on screen, until a button-up on it or a new window.
+void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
+  if (Inside(kLinkClick, point)) {
+    ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
+  }
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    if (keyRects[key].PtInRect(point)) fourKeyPorts.keyDown[key] = 0;
+  }
+  InvalidateRect(nullptr, FALSE);
+  BoardDialog::OnLButtonUp(flags, point);
+}
+
+void FourKeyBoardDialog::OnMouseMove(UINT flags, CPoint point) {
+  handCursor = AfxGetApp()->LoadCursor(kHandCursor);
+  arrowCursor = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
+  ::SetCursor(Inside(kLinkHover, point) ? handCursor : arrowCursor);
+  BoardDialog::OnMouseMove(flags, point);
 }
 
 void FourKeyBoardDialog::OnTimer(UINT_PTR id) {
@@ -22,4 +161,7 @@ void FourKeyBoardDialog::OnTimer(UINT_PTR id) {
   BoardDialog::OnTimer(id);
 }
 
-void FourKeyBoardDialog::UpdateFromPorts() {}
+void FourKeyBoardDialog::UpdateFromPorts() {
+  ledColumn.SetPortValue(static_cast<uint8_t>(fourKeyPorts.p1Current));
+  ledColumn.Refresh();
+}

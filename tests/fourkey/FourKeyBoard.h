@@ -1,0 +1,16 @@
+// The four-key board loaded into a fresh host, with its window's parts at
+// hand.
+#pragma once
+
+#include "BoardFixture.h"
+
+class FourKeyBoard : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    LoadBoard("Quennet.dll");
+  }
+
+  HWND LedColumn() const { return GetDlgItem(record->window, 2021); }
+  HMODULE Plugin() const { return host.PluginModule(0); }
+};
