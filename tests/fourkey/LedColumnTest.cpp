@@ -38,7 +38,8 @@ TEST_F(LedColumnView, LightsTheRowsWhosePinsAreLow) {
 }
 
 TEST_F(LedColumnView, ShowsP1FromBeforeTheWindowOpened) {
-  EXPECT_EQ((Toggle(), LitRows()), 0xFF) << "nothing written yet: P1 reads 0";
+  Toggle();
+  EXPECT_EQ(LitRows(), 0xFF) << "nothing written yet: P1 is 0 at load";
   Toggle();
   host.ProgramWrite(0x90, 0xF0);
   Toggle();
