@@ -1,25 +1,157 @@
 #include "FullBoardDialog.h"
 
+#include <shellapi.h>
+
 #include <new>
+
+#include "FullBoardLayout.h"
+#include "HostApi.h"
+
+using namespace fullboard;
+
+namespace {
+
+// Halves the timer's rate for the pulse source. It belongs to the plug-in,
+// not to a window, so a new window's first pulse step comes on its first or
+// second tick.
+uint32_t tickParity = 0;
+
+constexpr uint32_t kPulseMask = 0x10;  // P3.4
+
+CRect Offset(const RECT& rect, POINT by) {
+  return CRect(rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y);
+}
+
+bool Contains(const RECT& rect, CPoint point) { return ::PtInRect(&rect, point) != 0; }
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(FullBoardDialog, BoardDialog)
 ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
 ON_WM_TIMER()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
   return new (std::nothrow) FullBoardDialog(entry);
 }
 
+void FullBoardDialog::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, kSevenSegItem, sevenSeg);
+  DDX_Control(dx, kLedColumnItem, ledColumn);
+}
+
+BOOL FullBoardDialog::OnInitDialog() {
+  BoardDialog::OnInitDialog();
+  FitDisplayAbovePicture();
+  return TRUE;
+}
+
+// At large dialog-unit scales the template's display reaches down into the
+// picture and hides the top keypad row; it then ends where the picture
+// begins. The LED column likewise never reaches into it from the left.
+void FullBoardDialog::FitDisplayAbovePicture() {
+  for (CWnd* control : {static_cast<CWnd*>(&sevenSeg), static_cast<CWnd*>(&ledColumn)}) {
+    CRect rect;
+    control->GetWindowRect(rect);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.top < kPictureOrigin.y) {
+      if (rect.bottom <= kPictureOrigin.y) continue;
+      rect.bottom = kPictureOrigin.y;
+    } else {
+      if (rect.right <= kPictureOrigin.x) continue;
+      rect.right = kPictureOrigin.x;
+    }
+    ::SetWindowPos(control->m_hWnd, nullptr, 0, 0, rect.Width(), rect.Height(),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
+  for (int k = 0; k < kKeyCount; ++k) {
+    keyLabels[k].Format("%X", kKeyCount - 1 - k);
+    const POINT corner = {kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize),
+                          kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize)};
+    keyRects[k] = Offset(Offset(kKeyFace, corner), kPictureOrigin);
+  }
+  pulseOn = 0;
+  pulseCount = 0;
+  pulseLevel = 0;
   StartRunStatePoll();
   return 0;
 }
 
+void FullBoardDialog::UpdateFromPorts() {
+  ledColumn.SetPortValue(static_cast<uint8_t>(fullBoardPorts.p1Current));
+  ledColumn.Refresh();
+  sevenSeg.SetDigitCount(kDigitCount);
+  ComposeDigits(simRunning != 0);
+  sevenSeg.SetDigits(fullBoardPorts.digitSegments);
+}
+
+// Several keys can be held at once: a key is released only by a button
+// release over its own rectangle, and the mouse is not captured.
+void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
+  if (Contains(kPulseSwitchArea, point)) {
+    pulseOn = !pulseOn;
+    if (pulseOn) pulseCount = 0;
+  }
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
+  }
+  if (Contains(kLinkArea, point)) {
+    ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
+  }
+  InvalidateRect(nullptr, FALSE);
+  BoardDialog::OnLButtonDown(flags, point);
+}
+
+void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 0;
+  }
+  InvalidateRect(nullptr, FALSE);
+  BoardDialog::OnLButtonUp(flags, point);
+}
+
+void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
+  handCursor = AfxGetApp()->LoadCursor(kHandCursor);
+  arrowCursor = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
+  ::SetCursor(Contains(kLinkArea, point) ? handCursor : arrowCursor);
+  BoardDialog::OnMouseMove(flags, point);
+}
+
+void FullBoardDialog::OnRButtonDown(UINT flags, CPoint point) {
+  AfxMessageBox("Corvale，欢迎访问" MAKER_WEB_ADDRESS "获取最新版本", MB_OK, 0);
+  BoardDialog::OnRButtonDown(flags, point);
+}
+
 void FullBoardDialog::OnTimer(UINT_PTR id) {
-  if (id == kRunStateTimer) PollRunState();
+  if (id == kRunStateTimer) {
+    PollRunState();
+    ScanIdleTick(simRunning);
+  }
+  if (++tickParity == 2) {
+    tickParity = 0;
+    if (pulseOn) StepPulseSource();
+  }
   BoardDialog::OnTimer(id);
 }
 
-void FullBoardDialog::UpdateFromPorts() {}
+// A 1 Hz square wave on P3.4 at two steps a second, counting its falling
+// edges. P3.4 is also the keypad's bottom row line.
+void FullBoardDialog::StepPulseSource() {
+  pulseLevel = !pulseLevel;
+  InvalidateRect(nullptr, FALSE);
+  if (pulseLevel == 0) {
+    ++pulseCount;
+    hostApi.AgsiWriteSFR(kSfrP3, 0, kPulseMask);
+  } else {
+    hostApi.AgsiWriteSFR(kSfrP3, 0xFF, kPulseMask);
+  }
+}

@@ -1,0 +1,52 @@
+// Where the full board's picture puts things, its colours and its resource
+// ids. The picture is composed in a memory picture whose origin lands on
+// client point kPictureOrigin; hit areas are client rectangles of their own.
+#pragma once
+
+#include <windows.h>
+
+namespace fullboard {
+
+constexpr int kSevenSegItem = 2003;
+
+constexpr UINT kKeyReleasedIcon = 2002;  // also the pulse switch when off
+constexpr UINT kKeyPressedIcon = 2003;   // also the pulse switch when on
+constexpr UINT kLogoBitmap = 2005;
+constexpr UINT kHandCursor = 2007;
+
+constexpr COLORREF kFaceGreen = RGB(125, 225, 125);
+constexpr COLORREF kPanelGrey = RGB(225, 225, 225);
+constexpr COLORREF kShadowBlack = RGB(0, 0, 0);
+constexpr int kPenWidth = 2;
+
+constexpr POINT kPictureOrigin = {75, 90};
+// The memory picture is this much smaller than the client area.
+constexpr SIZE kPictureShrink = {77, 92};
+
+// Keypad: key k = 4 * row + column. Each key is placed by its shadow's
+// lower left corner; face, icon and label hang off that corner.
+constexpr int kKeyPitchX = 70;
+constexpr int kKeyPitchY = 60;
+constexpr POINT kFirstKeyCorner = {8, 58};
+constexpr RECT kKeyShadow = {0, -45, 55, 0};   // from the corner
+constexpr RECT kKeyFace = {-3, -48, 52, -3};   // from the corner
+constexpr POINT kKeyIcon = {7, -34};           // from the corner
+constexpr POINT kKeyLabel = {19, -44};         // from the corner
+
+constexpr RECT kLogoShadow = {290, 15, 362, 122};
+constexpr POINT kLogo = {282, 10};
+constexpr RECT kPanelShadow = {288, 138, 360, 238};
+constexpr RECT kPanelFace = {285, 135, 357, 235};
+constexpr POINT kPanelTitle = {287, 200};
+// The pulse count's right end, for characters this wide, and its line.
+constexpr int kCountRight = 353;
+constexpr int kCountCharWidth = 8;
+constexpr int kCountTop = 220;
+constexpr POINT kPulseSwitch = {301, 160};
+constexpr POINT kPulseLed = {302, 135};
+
+// Client rectangles, overlapping the drawn switch and logo.
+constexpr RECT kPulseSwitchArea = {382, 240, 427, 275};
+constexpr RECT kLinkArea = {378, 80, 427, 220};
+
+}  // namespace fullboard

@@ -1,0 +1,109 @@
+// The full board's own picture: keypad, pulse panel and logo, composed off
+// screen and copied in one blit so the pulse repaints never flicker.
+#include "FullBoardDialog.h"
+#include "FullBoardLayout.h"
+
+using namespace fullboard;
+
+namespace {
+
+// The picture's drawing tools, made and deleted within one paint.
+struct PictureInks {
+  CBrush green, grey, black;
+  CPen greenPen, blackPen;
+  HICON ledLit, ledDark, keyPressed, keyReleased;
+
+  void UseShadow(CDC& dc) {
+    dc.SelectObject(&black);
+    dc.SelectObject(&blackPen);
+  }
+  void UseFace(CDC& dc) {
+    dc.SelectObject(&greenPen);
+    dc.SelectObject(&green);
+  }
+};
+
+void DrawRect(CDC& dc, const RECT& rect) {
+  dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+}  // namespace
+
+void FullBoardDialog::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(client);
+  const int width = client.Width();
+  const int height = client.Height();
+
+  PictureInks inks;
+  inks.ledLit = AfxGetApp()->LoadIcon(kLedLitIcon);
+  inks.ledDark = AfxGetApp()->LoadIcon(kLedDarkIcon);
+  inks.keyPressed = AfxGetApp()->LoadIcon(kKeyPressedIcon);
+  inks.keyReleased = AfxGetApp()->LoadIcon(kKeyReleasedIcon);
+  inks.green.CreateSolidBrush(kFaceGreen);
+  inks.grey.CreateSolidBrush(kPanelGrey);
+  inks.black.CreateSolidBrush(kShadowBlack);
+  inks.greenPen.CreatePen(PS_SOLID, kPenWidth, kFaceGreen);
+  inks.blackPen.CreatePen(PS_SOLID, kPenWidth, kShadowBlack);
+
+  CBitmap logo;
+  logo.LoadBitmap(kLogoBitmap);
+  BITMAP logoSize = {};
+  logo.GetBitmap(&logoSize);
+
+  const int pictureWidth = width - kPictureShrink.cx;
+  const int pictureHeight = height - kPictureShrink.cy;
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  CBitmap picture;
+  picture.CreateCompatibleBitmap(&dc, pictureWidth, pictureHeight);
+  memory.SelectObject(&picture);
+  memory.SelectObject(&inks.blackPen);
+  memory.SelectObject(&inks.grey);
+  memory.SetBkMode(TRANSPARENT);
+  memory.Rectangle(0, 0, pictureWidth, pictureHeight);
+
+  inks.UseShadow(memory);
+  DrawRect(memory, kLogoShadow);
+  CDC logoSource;
+  logoSource.CreateCompatibleDC(nullptr);
+  logoSource.SelectObject(&logo);
+  memory.BitBlt(kLogo.x, kLogo.y, logoSize.bmWidth, logoSize.bmHeight, &logoSource, 0, 0,
+                SRCCOPY);
+
+  for (int k = 0; k < kKeyCount; ++k) {
+    const int left = kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize);
+    const int bottom = kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize);
+    inks.UseShadow(memory);
+    memory.Rectangle(left + kKeyShadow.left, bottom + kKeyShadow.top, left + kKeyShadow.right,
+                     bottom + kKeyShadow.bottom);
+    inks.UseFace(memory);
+    memory.Rectangle(left + kKeyFace.left, bottom + kKeyFace.top, left + kKeyFace.right,
+                     bottom + kKeyFace.bottom);
+    memory.DrawIcon(left + kKeyIcon.x, bottom + kKeyIcon.y,
+                    fullBoardPorts.keyDown[k] == 1 ? inks.keyPressed : inks.keyReleased);
+    memory.TextOut(left + kKeyLabel.x, bottom + kKeyLabel.y, keyLabels[k]);
+  }
+
+  inks.UseShadow(memory);
+  DrawRect(memory, kPanelShadow);
+  inks.UseFace(memory);
+  DrawRect(memory, kPanelFace);
+  memory.TextOut(kPanelTitle.x, kPanelTitle.y, CString("脉冲个数："));
+  CString count;
+  count.Format("%d", pulseCount);
+  memory.TextOut(kCountRight - kCountCharWidth * count.GetLength(), kCountTop, count);
+  memory.DrawIcon(kPulseSwitch.x, kPulseSwitch.y, pulseOn == 1 ? inks.keyPressed : inks.keyReleased);
+  // The LED is lit while the source drives P3.4 low.
+  memory.DrawIcon(kPulseLed.x, kPulseLed.y,
+                  pulseOn == 1 && pulseLevel == 0 ? inks.ledLit : inks.ledDark);
+
+  dc.StretchBlt(kPictureOrigin.x, kPictureOrigin.y, width, height, &memory, 0, 0, width, height,
+                SRCCOPY);
+
+  logoSource.DeleteDC();
+  memory.DeleteDC();
+  picture.DeleteObject();
+  logo.DeleteObject();
+}

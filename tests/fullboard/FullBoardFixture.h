@@ -1,0 +1,59 @@
+// The full board loaded into a fresh host, with ways to look at its display
+// and to count what it asks of the host.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "BoardFixture.h"
+#include "SegmentProbe.h"
+
+constexpr uint8_t kP0 = 0x80, kP1 = 0x90, kP2 = 0xA0, kP3 = 0xB0;
+
+class FullBoardFixture : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    LoadBoard("Trevalon.dll");
+  }
+
+  size_t Count(const std::string& line) const {
+    const std::vector<std::string> log = CallLog();
+    return static_cast<size_t>(std::count(log.begin(), log.end(), line));
+  }
+  size_t RefreshRequests() const { return Count("AgsiUpdateWindows()"); }
+
+  HWND DisplayWindow() const { return GetDlgItem(record->window, 2003); }
+
+  // Each digit shows its byte of the eight given, leftmost first.
+  void ExpectDigits(const uint8_t (&digits)[8], const std::string& where) {
+    WindowPixels pixels(DisplayWindow());
+    const segprobe::Display display{pixels, 8};
+    for (int digit = 0; digit < 8; ++digit) display.ExpectShows(digit, digits[digit], where);
+  }
+
+  // Client centre of keypad key k = 4 * row + column.
+  static POINT KeyCentre(int k) { return {107 + 70 * (k % 4), 122 + 60 * (k / 4)}; }
+  void PressPadKey(int k) { Press(KeyCentre(k).x, KeyCentre(k).y); }
+  void ReleasePadKey(int k) { Release(KeyCentre(k).x, KeyCentre(k).y); }
+
+  // What the program reads from P3 after driving it with the given value.
+  uint8_t ReadP3After(uint8_t driven) {
+    host.ProgramWrite(kP3, driven);
+    return ReadP3();
+  }
+
+  // A tick of the run-state timer while the program runs: the clock moves.
+  void RunningTick() {
+    host.SetRunning(true);
+    host.AdvanceClock(1000);
+    Tick();
+  }
+
+  // The program shows one byte on one digit: segments on P0, then the
+  // digit's select line (P2.7 is the leftmost digit) low on P2.
+  void ShowOnDigit(int digit, uint8_t segments) {
+    host.ProgramWrite(kP0, segments);
+    host.ProgramWrite(kP2, static_cast<uint8_t>(~(0x80 >> digit)));
+  }
+};

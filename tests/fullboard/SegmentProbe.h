@@ -1,0 +1,49 @@
+// Reads what a seven-segment display shows: one probe point inside each
+// segment and the decimal point of a 180 x 270 design cell, mapped through
+// the stretch onto the control's client area.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "WindowPixels.h"
+
+namespace segprobe {
+
+constexpr COLORREF kLit = RGB(255, 0, 0);
+constexpr COLORREF kUnlit = RGB(230, 230, 230);
+constexpr COLORREF kBackground = RGB(180, 180, 180);
+
+// Well inside each shape, in cell pixels: segments a to g, then the point.
+constexpr POINT kInside[8] = {{105, 18}, {157, 68}, {144, 175}, {79, 242},
+                              {29, 175}, {42, 65},  {93, 117},  {166, 243}};
+// The holes of the figure 8, where only the cell's background shows.
+constexpr POINT kHoles[2] = {{93, 68}, {89, 175}};
+
+struct Display {
+  const WindowPixels& pixels;
+  int digitCount;
+
+  COLORREF At(int digit, POINT cell) const {
+    const double x = (180.0 * digit + cell.x) * pixels.Width() / (180.0 * digitCount);
+    const double y = cell.y * static_cast<double>(pixels.Height()) / 270.0;
+    return pixels.At(static_cast<int>(x), static_cast<int>(y));
+  }
+
+  // Every segment in the colour its bit asks for, and background between.
+  void ExpectShows(int digit, uint8_t segments, const std::string& where) const {
+    for (int bit = 0; bit < 8; ++bit) {
+      const COLORREF want = (segments >> bit) & 1 ? kUnlit : kLit;
+      EXPECT_EQ(At(digit, kInside[bit]), want)
+          << where << ": digit " << digit << " byte 0x" << std::hex << int(segments)
+          << " bit " << std::dec << bit;
+    }
+    for (const POINT& hole : kHoles) {
+      EXPECT_EQ(At(digit, hole), kBackground) << where << ": digit " << digit << " hole";
+    }
+  }
+};
+
+}  // namespace segprobe
