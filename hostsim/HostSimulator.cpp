@@ -81,6 +81,15 @@ class HostState {
   std::vector<Owned<HostInterruptRecord>> interrupts;
   HWND focus = nullptr;
   size_t focusCalls = 0;
+  bool virtualTimers = false;
+  size_t refreshRequests = 0;
+
+  bool IsBoardWindow(HWND window) const {
+    for (const Owned<HostDialogRecord>& record : records) {
+      if (record.item->window && record.item->window == window) return true;
+    }
+    return false;
+  }
 
   bool logging = false;
   std::vector<std::string> log;
@@ -139,8 +148,8 @@ void HostSimulator::Reset() {
     state->Forget(static_cast<int>(i));
     FreeLibrary(state->plugins[i].module);
   }
-  delete state;
-  state = new HostState;
+  // Reset in place: the CPU keeps pointers to the SFR space and the clock.
+  *state = HostState();
 }
 
 bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
@@ -244,6 +253,7 @@ void HostSimulator::AdvanceClock(uint64_t cycles) {
 
 size_t HostSimulator::MenuEntryCount() const { return state->menu.size(); }
 HostMenuEntry* HostSimulator::MenuEntry(size_t index) const { return state->menu[index].item; }
+int HostSimulator::MenuEntryPlugin(size_t index) const { return state->menu[index].owner; }
 void HostSimulator::ChooseMenuItem(size_t index) {
   HostMenuEntry* entry = state->menu[index].item;
   entry->toggle(entry);
@@ -263,6 +273,9 @@ bool HostSimulator::PumpMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return false;
+    if (message.message == WM_TIMER && state->virtualTimers && state->IsBoardWindow(message.hwnd)) {
+      continue;
+    }
     bool handled = false;
     for (size_t i = 0; i < state->records.size() && !handled; ++i) {
       HWND board = state->records[i].item->window;
@@ -274,6 +287,15 @@ bool HostSimulator::PumpMessages() {
     }
   }
   return true;
+}
+
+void HostSimulator::SetVirtualBoardTimers(bool on) { state->virtualTimers = on; }
+
+void HostSimulator::TickBoards(UINT_PTR timerId) {
+  for (size_t i = 0; i < state->records.size(); ++i) {
+    HWND window = state->records[i].item->window;
+    if (window) SendMessageA(window, WM_TIMER, timerId, 0);
+  }
 }
 
 HWND HostSimulator::FocusWindow() const { return state->focus; }
@@ -345,8 +367,11 @@ uint64_t HostSimulator::GetClock() {
   return state->clock;
 }
 
+size_t HostSimulator::RefreshRequestCount() const { return state->refreshRequests; }
+
 uint32_t HostSimulator::RequestWindowUpdate() {
   state->Log("AgsiUpdateWindows()");
+  ++state->refreshRequests;
   UpdateWindows();
   return 1;
 }

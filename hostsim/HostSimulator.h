@@ -60,14 +60,23 @@ class AGSIHOST_API HostSimulator {
   // --- Menu, windows, focus, interrupts ---
   size_t MenuEntryCount() const;
   HostMenuEntry* MenuEntry(size_t index) const;
+  // The plug-in that defined the entry, or -1 for one defined outside loading.
+  int MenuEntryPlugin(size_t index) const;
   void ChooseMenuItem(size_t index);  // calls the entry's toggle callback
   size_t DialogRecordCount() const;
   HostDialogRecord* DialogRecord(size_t index) const;
   // Calls the update callback of every dialog record held, synchronously.
   void UpdateWindows();
+  // How many times plug-ins asked for a refresh (AgsiUpdateWindows).
+  size_t RefreshRequestCount() const;
   // Dispatches the thread's waiting messages, letting board windows handle
   // their dialog keys (Enter, Esc). Returns false once WM_QUIT arrives.
   bool PumpMessages();
+  // In virtual time the host drops the boards' real timer messages and
+  // delivers their ticks itself from the simulated clock (TickBoards), so
+  // that a run goes as fast as the machine allows and repeats exactly.
+  void SetVirtualBoardTimers(bool on);
+  void TickBoards(UINT_PTR timerId);
   HWND FocusWindow() const;
   size_t FocusCallCount() const;
   size_t InterruptCount() const;

@@ -1,16 +1,19 @@
 #include "HostWindow.h"
 
+#include <commdlg.h>
+
 namespace {
 
 const char kClassName[] = "BoardSimulatorHost";
 constexpr int kFirstPluginItem = 100;
-constexpr int kExitItem = 1;
+enum Command { kExitItem = 1, kLoadItem, kRunItem, kStopItem, kResetItem, kFreeRunItem };
 constexpr int kWidth = 420;
 constexpr int kHeight = 120;
 
 }  // namespace
 
-HostWindow::HostWindow(HostSimulator& host) : host(host) {}
+HostWindow::HostWindow(HostSimulator& host, Simulation& simulation)
+    : host(host), simulation(simulation) {}
 
 HostWindow::~HostWindow() {
   if (window) DestroyWindow(window);
@@ -42,8 +45,17 @@ void HostWindow::SetStatus(const std::string& text) {
 HMENU HostWindow::BuildMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, kLoadItem, "&Load program...");
+  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(file, MF_STRING, kExitItem, "E&xit");
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  simulationMenu = CreatePopupMenu();
+  AppendMenuA(simulationMenu, MF_STRING, kRunItem, "&Run");
+  AppendMenuA(simulationMenu, MF_STRING, kStopItem, "&Stop");
+  AppendMenuA(simulationMenu, MF_STRING, kResetItem, "R&eset");
+  AppendMenuA(simulationMenu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(simulationMenu, MF_STRING, kFreeRunItem, "&Free-running (as fast as possible)");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(simulationMenu), "&Simulation");
   HMENU boards = CreatePopupMenu();
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
     AppendMenuA(boards, MF_STRING, kFirstPluginItem + i, host.MenuEntry(i)->text);
@@ -67,7 +79,7 @@ LRESULT CALLBACK HostWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
 LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam));
+      if (HIWORD(wParam) == 0 && lParam == 0) OnCommand(LOWORD(wParam));
       return 0;
     case WM_INITMENUPOPUP:
       OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
@@ -86,15 +98,55 @@ LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void HostWindow::OnCommand(int id) {
-  if (id == kExitItem) {
-    DestroyWindow(window);
-  } else if (id >= kFirstPluginItem && id < kFirstPluginItem + int(host.MenuEntryCount())) {
+  switch (id) {
+    case kExitItem:
+      DestroyWindow(window);
+      return;
+    case kLoadItem:
+      LoadProgram();
+      return;
+    case kRunItem:
+      simulation.SetRunning(true);
+      return;
+    case kStopItem:
+      simulation.SetRunning(false);
+      return;
+    case kResetItem:
+      simulation.Reset();
+      return;
+    case kFreeRunItem:
+      freeRunning = !freeRunning;
+      return;
+  }
+  if (id >= kFirstPluginItem && id < kFirstPluginItem + int(host.MenuEntryCount())) {
     host.ChooseMenuItem(id - kFirstPluginItem);
+  }
+}
+
+void HostWindow::LoadProgram() {
+  char path[MAX_PATH] = {};
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window;
+  dialog.lpstrFilter = "Intel HEX (*.hex;*.ihx)\0*.hex;*.ihx\0All files\0*.*\0";
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  if (!GetOpenFileNameA(&dialog)) return;
+  std::string message;
+  if (!simulation.LoadProgram(path, message)) {
+    MessageBoxA(window, message.c_str(), "Load program", MB_OK | MB_ICONERROR);
   }
 }
 
 // A board's item is checked while its window is open.
 void HostWindow::OnInitMenuPopup(HMENU menu) {
+  if (menu == simulationMenu) {
+    bool running = simulation.Running();
+    EnableMenuItem(menu, kRunItem, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
+    EnableMenuItem(menu, kStopItem, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
+    CheckMenuItem(menu, kFreeRunItem, MF_BYCOMMAND | (freeRunning ? MF_CHECKED : MF_UNCHECKED));
+  }
   if (menu != peripherals) return;
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
     const HostDialogRecord* record = host.MenuEntry(i)->dialog;

@@ -1,5 +1,6 @@
-// The board simulator's main window: a menu with the plug-ins' items, which
-// open and close their boards, and a line that tells the simulation's state.
+// The board simulator's main window: Run, Stop, Reset and Load, a menu with
+// the plug-ins' items, which open and close their boards, and a line that
+// tells the simulation's state.
 #pragma once
 
 #include <windows.h>
@@ -7,10 +8,11 @@
 #include <string>
 
 #include "HostSimulator.h"
+#include "Simulation.h"
 
 class HostWindow {
  public:
-  explicit HostWindow(HostSimulator& host);
+  HostWindow(HostSimulator& host, Simulation& simulation);
   ~HostWindow();
   HostWindow(const HostWindow&) = delete;
   HostWindow& operator=(const HostWindow&) = delete;
@@ -18,17 +20,22 @@ class HostWindow {
   bool Create(bool visible);
   HWND Handle() const { return window; }
   void SetStatus(const std::string& text);
+  bool FreeRunning() const { return freeRunning; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
+  void LoadProgram();
   void OnInitMenuPopup(HMENU menu);
   void OnPaint();
   HMENU BuildMenu();
 
   HostSimulator& host;
+  Simulation& simulation;
   HWND window = nullptr;
+  HMENU simulationMenu = nullptr;
+  bool freeRunning = false;
   HMENU peripherals = nullptr;
   std::string status;
 };

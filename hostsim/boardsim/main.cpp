@@ -1,58 +1,67 @@
-// The board simulator: our host with the plug-ins it is given, in a window
-// of its own whose menu opens and closes their boards.
+// The board simulator: our host with an 8051 core, the plug-ins it is given
+// and a program, in a window of its own or headless.
+#include <cctype>
 #include <cstdio>
-#include <cstring>
 
-#include "HostSimulator.h"
-#include "HostWindow.h"
+#include "HeadlessRun.h"
+#include "Options.h"
 #include "Report.h"
+#include "Simulation.h"
+#include "WindowRun.h"
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: boardsim.exe [--report] --plugin DLL [--plugin DLL]...\n");
-  return 2;
+constexpr const char* kDefaultPlugin = "Trevalon.dll";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "boardsim: %s\n", message.c_str());
+  return 1;
 }
 
-// Opens every board and runs the window until the user closes it.
-int RunWindow(HostSimulator& host) {
-  HostWindow window(host);
-  if (!window.Create(true)) {
-    std::fprintf(stderr, "boardsim: cannot create the main window (no display?)\n");
-    return 1;
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder = path;
+  return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+// The demo program built for a board: demos\<board>-demo.hex beside us.
+std::string DemoProgram(const std::string& plugin) {
+  std::string board = plugin.substr(plugin.find_last_of("\\/") + 1);
+  board = board.substr(0, board.find_last_of('.'));
+  for (char& c : board) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ProgramFolder() + "demos\\" + board + "-demo.hex";
+}
+
+int Run(HostSimulator& host, const BoardSimOptions& options) {
+  Simulation simulation(host);
+  std::string program = options.program.empty() ? DemoProgram(options.plugins[0]) : options.program;
+  std::string message;
+  if (!simulation.LoadProgram(program, message)) return Fail(message);
+  for (const std::string& plugin : options.plugins) {
+    if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
   }
-  window.SetStatus("Simulation stopped");
+  if (options.report) {
+    PrintRegistrations(host, stdout);
+    return 0;
+  }
+  if (!options.headless) return RunWindow(host, simulation);
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
-  while (host.PumpMessages()) WaitMessage();
-  return 0;
+  return RunHeadless(host, simulation, options);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  BoardSimOptions options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "boardsim: %s\n%s", error.c_str(), kBoardSimUsage);
+    return 2;
+  }
+  if (options.plugins.empty()) options.plugins.push_back(kDefaultPlugin);
   HostSimulator& host = HostSimulator::Instance();
-  bool report = false;
-  int plugins = 0;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--report") == 0) {
-      report = true;
-    } else if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
-      if (!host.LoadPlugin(argv[++i])) {
-        std::fprintf(stderr, "boardsim: %s\n", host.LastError());
-        return 1;
-      }
-      ++plugins;
-    } else {
-      return Usage();
-    }
-  }
-  if (plugins == 0) return Usage();
-  int result = 0;
-  if (report) {
-    PrintRegistrations(host, stdout);
-  } else {
-    result = RunWindow(host);
-  }
+  int result = Run(host, options);
   host.Reset();
   return result;
 }

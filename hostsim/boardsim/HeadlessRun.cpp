@@ -1,0 +1,124 @@
+#include "HeadlessRun.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "BoardKeys.h"
+#include "WindowPixels.h"
+
+namespace {
+
+constexpr uint64_t kBoardTickCycles = Simulation::kCyclesPerSecond / 4;  // the boards' 250 ms
+constexpr uint64_t kRefreshCycles = Simulation::kCyclesPerSecond / 30;   // as a host refreshes
+
+struct MouseEvent {
+  uint64_t cycle;
+  std::string key;
+  bool down;
+};
+
+// A host's refreshes follow its wall clock and never keep step with a
+// program's loop. Fixed jitter keeps the virtual-time refreshes from locking
+// onto one phase of a display scan, and runs still repeat exactly.
+class RefreshClock {
+ public:
+  explicit RefreshClock(uint64_t start) : next(start + kRefreshCycles) {}
+  uint64_t Next() const { return next; }
+  void Advance() {
+    seed = seed * 1103515245u + 12345u;
+    next += kRefreshCycles * 3 / 4 + (seed >> 8) % (kRefreshCycles / 2);
+  }
+
+ private:
+  uint64_t next;
+  uint32_t seed = 1;
+};
+
+uint64_t ToCycles(double seconds) {
+  return static_cast<uint64_t>(seconds * Simulation::kCyclesPerSecond + 0.5);
+}
+
+// Press times count from the start of the run.
+std::vector<MouseEvent> Schedule(const std::vector<KeyPress>& presses, uint64_t start) {
+  std::vector<MouseEvent> events;
+  for (const KeyPress& press : presses) {
+    events.push_back({start + ToCycles(press.down), press.key, true});
+    events.push_back({start + ToCycles(press.up), press.key, false});
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const MouseEvent& a, const MouseEvent& b) { return a.cycle < b.cycle; });
+  return events;
+}
+
+bool Deliver(const HostSimulator& host, const MouseEvent& event) {
+  KeyPlace place;
+  if (!FindKey(host, event.key, place)) {
+    std::fprintf(stderr, "boardsim: no open board has the key '%s'\n", event.key.c_str());
+    return false;
+  }
+  SendMessageA(place.board, event.down ? WM_LBUTTONDOWN : WM_LBUTTONUP,
+               event.down ? MK_LBUTTON : 0, MAKELPARAM(place.point.x, place.point.y));
+  return true;
+}
+
+bool WriteSnapshots(HostSimulator& host, const std::string& path) {
+  size_t open = 0;
+  for (size_t i = 0; i < host.MenuEntryCount(); ++i) open += host.MenuEntry(i)->dialog->window != nullptr;
+  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
+    const HostDialogRecord* record = host.MenuEntry(i)->dialog;
+    int plugin = host.MenuEntryPlugin(i);
+    if (!record->window || plugin < 0) continue;
+    std::string file = SnapshotPath(path, host.PluginName(plugin), open > 1);
+    if (!WindowPixels(record->window).SavePng(file.c_str())) {
+      std::fprintf(stderr, "boardsim: cannot write %s\n", file.c_str());
+      return false;
+    }
+    std::printf("snapshot: %s\n", file.c_str());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SnapshotPath(const std::string& path, const char* pluginFile, bool severalBoards) {
+  if (!severalBoards) return path;
+  std::string board = pluginFile;
+  board = board.substr(0, board.find_last_of('.'));
+  size_t dot = path.find_last_of('.');
+  size_t slash = path.find_last_of("\\/");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+  return path.substr(0, dot) + "-" + board + path.substr(dot);
+}
+
+int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
+  host.SetVirtualBoardTimers(true);
+  std::vector<MouseEvent> events = Schedule(options.presses, simulation.Cycles());
+  size_t nextEvent = 0;
+  uint64_t end = simulation.Cycles() + ToCycles(options.runFor);
+  uint64_t nextTick = simulation.Cycles() + kBoardTickCycles;
+  RefreshClock refresh(simulation.Cycles());
+  simulation.SetRunning(true);
+  host.PumpMessages();
+  while (simulation.Cycles() < end) {
+    uint64_t until = std::min({end, nextTick, refresh.Next()});
+    if (nextEvent < events.size()) until = std::min(until, events[nextEvent].cycle);
+    simulation.RunUntil(until);
+    host.PumpMessages();
+    uint64_t now = simulation.Cycles();
+    for (; nextEvent < events.size() && events[nextEvent].cycle <= now; ++nextEvent) {
+      if (!Deliver(host, events[nextEvent])) return 1;
+    }
+    if (now >= refresh.Next()) {
+      host.UpdateWindows();
+      refresh.Advance();
+    }
+    if (now >= nextTick) {
+      host.TickBoards(1);
+      nextTick += kBoardTickCycles;
+    }
+  }
+  simulation.SetRunning(false);
+  host.PumpMessages();
+  if (!options.snapshot.empty() && !WriteSnapshots(host, options.snapshot)) return 1;
+  return 0;
+}

@@ -1,0 +1,17 @@
+// A run without a display, in virtual time: the host delivers the boards'
+// timer ticks and its own window refreshes from the simulated clock, so a
+// run of N simulated seconds goes as fast as the machine allows and always
+// comes out the same.
+#pragma once
+
+#include "HostSimulator.h"
+#include "Options.h"
+#include "Simulation.h"
+
+// Runs options.runFor simulated seconds with the key presses, then writes
+// the snapshots; returns the program's exit code.
+int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options);
+
+// The snapshot file of one board: the name itself with one board, else the
+// plug-in's name before the extension (out.png -> out-Trevalon.png).
+std::string SnapshotPath(const std::string& path, const char* pluginFile, bool severalBoards);

@@ -1,0 +1,40 @@
+// The running machine: our 8051 core inside the host, with the program it
+// was given, run in slices on the thread that owns the board windows, so
+// every call into a plug-in comes from that one thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CpuBinding.h"
+#include "IntelHex.h"
+
+class Simulation {
+ public:
+  // A 12 MHz crystal: one machine cycle per microsecond.
+  static constexpr uint64_t kCyclesPerSecond = 1000000;
+
+  explicit Simulation(HostSimulator& host);
+
+  // Loads an Intel HEX program and resets the chip; on failure nothing
+  // changes and the message says why.
+  bool LoadProgram(const std::string& path, std::string& message);
+  const std::string& ProgramPath() const { return programPath; }
+
+  // The chip's reset: registers and RAM to their reset state, program kept.
+  void Reset();
+  void SetRunning(bool running);
+  bool Running() const { return host.Running(); }
+  uint64_t Cycles() const { return host.ClockCounter(); }
+
+  // Runs whole instructions until the clock reaches the given cycle count.
+  void RunUntil(uint64_t cycle);
+
+  Cpu8051& Core() { return cpu->Core(); }
+
+ private:
+  HostSimulator& host;
+  std::unique_ptr<HostCpu> cpu;
+  std::unique_ptr<CodeImage> image;
+  std::string programPath;
+};

@@ -1,0 +1,62 @@
+// A board simulator run inside the test: our host, the core with a program
+// built by the project, the board open, and headless runs in virtual time.
+#pragma once
+
+#include <memory>
+
+#include "BoardFixture.h"
+#include "HeadlessRun.h"
+#include "SevenSegReader.h"
+#include "Simulation.h"
+
+class BoardSimFixture : public BoardFixture {
+ protected:
+  void Start(const char* plugin, const char* program) {
+    simulation = std::make_unique<Simulation>(host);
+    std::string message;
+    ASSERT_TRUE(simulation->LoadProgram(program, message)) << message;
+    LoadBoard(plugin);
+    Toggle();
+  }
+
+  void TearDown() override {
+    host.Reset();
+    simulation.reset();
+  }
+
+  // Runs the given simulated seconds with key presses timed from now.
+  void RunFor(double seconds, std::vector<KeyPress> presses = {}) {
+    BoardSimOptions options;
+    options.headless = true;
+    options.runFor = seconds;
+    options.presses = std::move(presses);
+    ASSERT_EQ(RunHeadless(host, *simulation, options), 0);
+  }
+
+  uint8_t Sfr(uint8_t address) { return host.SfrSpace()[address]; }
+  HWND Item(int id) { return GetDlgItem(record->window, id); }
+
+  // The LEDs the LED column shows lit, as a port value (a 0 bit is lit).
+  uint8_t LedsShown() {
+    WindowPixels pixels(Item(2021));
+    uint8_t port = 0xFF;
+    for (int led = 0; led < 8; ++led) {
+      if (SevenSegReader::IsLit(pixels.At(16, 30 * led + 16))) port &= static_cast<uint8_t>(~(1u << led));
+    }
+    return port;
+  }
+
+  // The segment bytes the eight-digit display shows, leftmost first.
+  std::vector<uint8_t> DigitsShown() {
+    WindowPixels pixels(Item(2003));
+    std::vector<uint8_t> digits;
+    for (int k = 0; k < 8; ++k) digits.push_back(SevenSegReader::Digit(pixels, k));
+    return digits;
+  }
+
+  std::unique_ptr<Simulation> simulation;
+};
+
+// Segment bytes of the decimal digits and the blank digit.
+constexpr uint8_t kSegments[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};
+constexpr uint8_t kBlank = 0xFF;
