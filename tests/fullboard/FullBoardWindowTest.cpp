@@ -1,6 +1,8 @@
 // The full board's window through our host: the keypad under the mouse, the
 // pulse source over timer messages, the message box, the link and the
 // picture itself.
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
