@@ -96,8 +96,15 @@ class HostState {
   std::vector<std::string> failingServices;
   std::vector<uint32_t> failingWatches;
 
-  void Log(const std::string& line) {
-    if (logging) log.push_back(line);
+  // Formats only while logging: the services run on every watched access.
+  void Log(const char* format, ...) {
+    if (!logging) return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    log.push_back(line);
   }
 
   bool Fails(const char* service) const {
@@ -269,9 +276,13 @@ void HostSimulator::UpdateWindows() {
   }
 }
 
-bool HostSimulator::PumpMessages() {
+bool HostSimulator::PumpMessages() { return Pump(0); }
+
+bool HostSimulator::PumpInput() { return Pump(PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE); }
+
+bool HostSimulator::Pump(UINT filter) {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | filter)) {
     if (message.message == WM_QUIT) return false;
     if (message.message == WM_TIMER && state->virtualTimers && state->IsBoardWindow(message.hwnd)) {
       continue;
@@ -319,14 +330,14 @@ void HostSimulator::FailRegistration(const char* service, uint32_t sfr) {
 }
 
 uint32_t HostSimulator::DeclareInterrupt(HostInterruptRecord* record) {
-  state->Log(Printf("AgsiDeclareInterrupt(0x%02X, \"%s\")", record->vector, record->name));
+  state->Log("AgsiDeclareInterrupt(0x%02X, \"%s\")", record->vector, record->name);
   if (state->Fails("AgsiDeclareInterrupt")) return 0;
   state->interrupts.push_back({record, state->loading});
   return 1;
 }
 
 uint32_t HostSimulator::SetWatchOnSFR(uint32_t sfr, WatchCallback callback, uint32_t kind) {
-  state->Log(Printf("AgsiSetWatchOnSFR(0x%02X, %u)", sfr, kind));
+  state->Log("AgsiSetWatchOnSFR(0x%02X, %u)", sfr, kind);
   if (sfr < 0x80 || sfr > 0xFF || !callback || state->WatchFails(sfr)) return 0;
   if (kind == kWatchRead) {
     state->readWatches[sfr].push_back({callback, state->loading});
@@ -340,7 +351,7 @@ uint32_t HostSimulator::SetWatchOnSFR(uint32_t sfr, WatchCallback callback, uint
 }
 
 uint32_t HostSimulator::DefineMenuItem(HostMenuEntry* entry) {
-  state->Log(Printf("AgsiDefineMenuItem(%u)", entry->dialogTemplateId));
+  state->Log("AgsiDefineMenuItem(%u)", entry->dialogTemplateId);
   if (state->Fails("AgsiDefineMenuItem")) return 0;
   state->menu.push_back({entry, state->loading});
   if (entry->dialog) state->records.push_back({entry->dialog, state->loading});
@@ -351,12 +362,12 @@ uint32_t HostSimulator::ReadSFR(uint32_t sfr, uint32_t* value, uint32_t* second,
   if (sfr > 0xFF) return 0;
   *value = state->sfr[sfr] & mask;
   if (second) *second = 0;
-  state->Log(Printf("AgsiReadSFR(0x%02X, 0x%02X) = 0x%02X", sfr, mask, *value));
+  state->Log("AgsiReadSFR(0x%02X, 0x%02X) = 0x%02X", sfr, mask, *value);
   return 1;
 }
 
 uint32_t HostSimulator::WriteSFR(uint32_t sfr, uint32_t value, uint32_t mask) {
-  state->Log(Printf("AgsiWriteSFR(0x%02X, 0x%02X, 0x%02X)", sfr, value, mask));
+  state->Log("AgsiWriteSFR(0x%02X, 0x%02X, 0x%02X)", sfr, value, mask);
   if (sfr > 0xFF) return 0;
   state->sfr[sfr] = static_cast<uint8_t>((state->sfr[sfr] & ~mask) | (value & mask));
   return 1;
@@ -377,10 +388,10 @@ uint32_t HostSimulator::RequestWindowUpdate() {
 }
 
 uint32_t HostSimulator::HandleFocus(HWND window) {
-  state->Log(Printf("AgsiHandleFocus(%s)", window ? "window" : "0"));
+  state->Log("AgsiHandleFocus(%s)", window ? "window" : "0");
   state->focus = window;
   ++state->focusCalls;
   return 1;
 }
 
-void HostSimulator::LogUncalled(const char* service) { state->Log(Printf("%s()", service)); }
+void HostSimulator::LogUncalled(const char* service) { state->Log("%s()", service); }

@@ -72,6 +72,9 @@ class AGSIHOST_API HostSimulator {
   // Dispatches the thread's waiting messages, letting board windows handle
   // their dialog keys (Enter, Esc). Returns false once WM_QUIT arrives.
   bool PumpMessages();
+  // The same without painting: input, timers and posted messages only, so a
+  // fast simulation loop can repaint at its own refresh rate.
+  bool PumpInput();
   // In virtual time the host drops the boards' real timer messages and
   // delivers their ticks itself from the simulated clock (TickBoards), so
   // that a run goes as fast as the machine allows and repeats exactly.
@@ -105,5 +108,6 @@ class AGSIHOST_API HostSimulator {
 
  private:
   HostSimulator();
+  bool Pump(UINT filter);
   HostState* state;
 };

@@ -70,6 +70,7 @@ HWND CWnd::UnsubclassWindow()
         ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
     ::RemovePropA(hwnd, ObjectProperty());
     m_hWnd = nullptr;
+    m_wholeAreaInvalid = false;
     m_originalProc = nullptr;
     m_ownsWindow = false;
     return hwnd;
@@ -90,6 +91,8 @@ LRESULT CALLBACK CWnd::RoutingProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PAINT)
+        m_wholeAreaInvalid = false;
     if (const MessageMapEntry* entry = FindMessageEntry(message))
         return entry->handler(this, wParam, lParam);
     return Default();
@@ -130,12 +133,19 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CWnd::Invalidate(BOOL erase)
 {
-    ::InvalidateRect(m_hWnd, nullptr, erase);
+    InvalidateRect(nullptr, erase);
 }
 
+// Invalidating again a whole client area that already waits for its paint
+// changes nothing, and costs a round trip to the window system on every
+// update of a fast-changing display; such calls are skipped.
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase)
 {
+    if (!rect && !erase && m_wholeAreaInvalid)
+        return;
     ::InvalidateRect(m_hWnd, rect, erase);
+    if (!rect)
+        m_wholeAreaInvalid = true;
 }
 
 void CWnd::UpdateWindow()

@@ -74,4 +74,6 @@ private:
     LRESULT FinishWindow();
 
     WNDPROC m_originalProc = nullptr;
+    // Set once the whole client area is invalid, cleared when WM_PAINT comes.
+    bool m_wholeAreaInvalid = false;
 };

@@ -1,15 +1,17 @@
 // Benchmark: how much a board slows the simulation down. Each program runs
-// for the same simulated time with no plug-in and with the full board open,
-// headless in virtual time, and the wall times are compared.
+// for the same simulated time, free-running against the wall clock as in the
+// board simulator's window: with no plug-in, with the full board's plug-in
+// loaded but its window closed (its port handling alone), and with the board
+// open (port handling, refreshes and repaints); the wall times are compared.
 #include <cstdio>
 #include <string>
 
-#include "HeadlessRun.h"
 #include "Simulation.h"
+#include "WallClockRun.h"
 
 namespace {
 
-constexpr double kSimulatedSeconds = 5.0;
+constexpr double kSimulatedSeconds = 10.0;
 
 double WallSeconds() {
   LARGE_INTEGER now, frequency;
@@ -21,10 +23,11 @@ double WallSeconds() {
 struct Measure {
   double seconds = 0;
   size_t refreshes = 0;
-  uint64_t instructions = 0;
 };
 
-bool RunOnce(const std::string& program, bool withBoard, Measure& measure) {
+enum class Board { kNone, kClosed, kOpen };
+
+bool RunOnce(const std::string& program, Board board, Measure& measure) {
   HostSimulator& host = HostSimulator::Instance();
   host.Reset();
   Simulation simulation(host);
@@ -33,22 +36,22 @@ bool RunOnce(const std::string& program, bool withBoard, Measure& measure) {
     std::fprintf(stderr, "boardbench: %s\n", message.c_str());
     return false;
   }
-  if (withBoard) {
+  if (board != Board::kNone) {
     if (!host.LoadPlugin("Trevalon.dll")) {
       std::fprintf(stderr, "boardbench: %s\n", host.LastError());
       return false;
     }
-    host.ChooseMenuItem(0);
+    if (board == Board::kOpen) host.ChooseMenuItem(0);
   }
-  BoardSimOptions options;
-  options.headless = true;
-  options.runFor = kSimulatedSeconds;
-  host.SetCallLogging(false);
-  size_t requestsBefore = host.RefreshRequestCount();
+  WallClockRun run(host, simulation);
+  run.SetFreeRunning(true);
+  simulation.SetRunning(true);
+  uint64_t end = simulation.Cycles() + uint64_t(kSimulatedSeconds * Simulation::kCyclesPerSecond);
   double start = WallSeconds();
-  RunHeadless(host, simulation, options);
+  while (simulation.Cycles() < end && run.Turn()) {
+  }
   measure.seconds = WallSeconds() - start;
-  measure.refreshes = host.RefreshRequestCount() - requestsBefore;
+  measure.refreshes = host.RefreshRequestCount();
   host.Reset();
   return true;
 }
@@ -56,18 +59,21 @@ bool RunOnce(const std::string& program, bool withBoard, Measure& measure) {
 }  // namespace
 
 int main() {
-  std::printf("%-14s %10s %12s %10s %14s %16s\n", "program", "bare s", "with board s",
-              "slowdown", "refresh req/s", "cost per req us");
+  std::printf("%-14s %8s %18s %18s %14s\n", "program", "bare s", "window closed s",
+              "window open s", "refresh req/s");
   for (const char* name : {"scan-steady", "scan-changing"}) {
     std::string program = std::string("bench\\") + name + ".hex";
-    Measure bare, board;
-    if (!RunOnce(program, false, bare) || !RunOnce(program, true, board)) return 1;
-    double slowdown = (board.seconds - bare.seconds) / bare.seconds * 100;
-    double perRequest = board.refreshes ? (board.seconds - bare.seconds) / board.refreshes * 1e6 : 0;
-    std::printf("%-14s %10.3f %12.3f %9.1f%% %14.0f %16.2f\n", name, bare.seconds, board.seconds,
-                slowdown, board.refreshes / kSimulatedSeconds, perRequest);
+    Measure bare, closed, open;
+    if (!RunOnce(program, Board::kNone, bare) || !RunOnce(program, Board::kClosed, closed) ||
+        !RunOnce(program, Board::kOpen, open)) {
+      return 1;
+    }
+    auto slowdown = [&](const Measure& m) { return (m.seconds - bare.seconds) / bare.seconds * 100; };
+    std::printf("%-14s %8.3f %9.3f (%+6.1f%%) %9.3f (%+6.1f%%) %14.0f\n", name, bare.seconds,
+                closed.seconds, slowdown(closed), open.seconds, slowdown(open),
+                open.refreshes / kSimulatedSeconds);
   }
-  std::printf("(%.0f simulated seconds each, 12 MHz crystal, headless in virtual time)\n",
-              kSimulatedSeconds);
+  std::printf("(%.0f simulated seconds each at 12 MHz, free-running; board windows repainted "
+              "%d times a second of wall time)\n", kSimulatedSeconds, 30);
   return 0;
 }

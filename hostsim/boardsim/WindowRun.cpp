@@ -1,32 +1,11 @@
 #include "WindowRun.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "HostWindow.h"
+#include "WallClockRun.h"
 
 namespace {
-
-// A slice short enough to keep the windows responsive.
-constexpr uint64_t kMaxSliceCycles = Simulation::kCyclesPerSecond / 100;
-constexpr double kRefreshSeconds = 1.0 / 30;
-constexpr double kStatusSeconds = 0.5;
-
-class WallClock {
- public:
-  WallClock() {
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
-  }
-  double Seconds() const {
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-  }
-
- private:
-  LARGE_INTEGER frequency, start;
-};
 
 std::string StatusText(const Simulation& simulation, double speed) {
   char text[256];
@@ -50,46 +29,10 @@ int RunWindow(HostSimulator& host, Simulation& simulation) {
   }
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
   simulation.SetRunning(true);
-
-  WallClock wall;
-  double paceStart = wall.Seconds();
-  uint64_t paceCycles = simulation.Cycles();
-  double nextRefresh = 0, nextStatus = 0, speedStart = paceStart;
-  uint64_t speedCycles = paceCycles;
-  double speed = 0;
-  bool wasRunning = true;
-  while (host.PumpMessages()) {
-    double now = wall.Seconds();
-    if (simulation.Running() != wasRunning || window.FreeRunning()) {
-      paceStart = now;  // a stop or free run ends the pacing period
-      paceCycles = simulation.Cycles();
-      wasRunning = simulation.Running();
-    }
-    if (!simulation.Running()) {
-      window.SetStatus(StatusText(simulation, 0));
-      WaitMessage();
-      continue;
-    }
-    uint64_t due = window.FreeRunning()
-                       ? simulation.Cycles() + kMaxSliceCycles
-                       : paceCycles + uint64_t((now - paceStart) * Simulation::kCyclesPerSecond);
-    if (due > simulation.Cycles()) {
-      simulation.RunUntil(std::min(due, simulation.Cycles() + kMaxSliceCycles));
-    } else {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-    }
-    if (now >= nextRefresh) {
-      host.UpdateWindows();
-      nextRefresh = now + kRefreshSeconds;
-    }
-    if (now >= nextStatus) {
-      speed = double(simulation.Cycles() - speedCycles) / Simulation::kCyclesPerSecond /
-              std::max(1e-6, now - speedStart);
-      speedStart = now;
-      speedCycles = simulation.Cycles();
-      window.SetStatus(StatusText(simulation, speed));
-      nextStatus = now + kStatusSeconds;
-    }
+  WallClockRun run(host, simulation);
+  while (run.Turn()) {
+    run.SetFreeRunning(window.FreeRunning());
+    window.SetStatus(StatusText(simulation, run.Speed()));
   }
   return 0;
 }

@@ -117,6 +117,34 @@ TEST(Paint, BufferedPanelReachesTheScreenInOneCopy)
     EXPECT_EQ(PixelOf(panel, 10, 10), kFill);
 }
 
+// Repeated whole-area invalidations before a paint are one paint; after it,
+// the next invalidation paints again, and partial or erasing ones always go
+// through.
+TEST(Paint, EveryInvalidationIsPaintedOnceAndNoneIsLost)
+{
+    PanelDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_PROBE));
+    dialog.UpdateWindow();
+    BufferedPanel& panel = dialog.panel;
+    struct Step {
+        const RECT* rect;
+        BOOL erase;
+        int repeat;
+    };
+    const RECT corner = {0, 0, 5, 5};
+    for (const Step& step : {Step{nullptr, FALSE, 50}, Step{nullptr, FALSE, 1}, Step{&corner, FALSE, 1},
+                             Step{nullptr, TRUE, 2}}) {
+        const int paints = panel.paints;
+        for (int i = 0; i < step.repeat; ++i)
+            panel.InvalidateRect(step.rect, step.erase);
+        RECT pending = {};
+        EXPECT_TRUE(GetUpdateRect(panel.m_hWnd, &pending, FALSE));
+        panel.UpdateWindow();
+        EXPECT_EQ(panel.paints, paints + 1);
+        EXPECT_FALSE(GetUpdateRect(panel.m_hWnd, &pending, FALSE));
+    }
+}
+
 TEST(Paint, GdiObjectsAreDeletedOnceWhetherEarlyOrByTheDestructor)
 {
     CDC screen;

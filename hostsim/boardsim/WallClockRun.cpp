@@ -1,0 +1,76 @@
+#include "WallClockRun.h"
+
+#include <algorithm>
+
+namespace {
+
+// Slices short enough for input to be handled on time at any speed.
+constexpr uint64_t kSliceCycles = 20000;
+constexpr double kInputSeconds = 0.01;
+constexpr double kRefreshSeconds = 1.0 / 30;
+constexpr double kSpeedSeconds = 0.5;
+
+}  // namespace
+
+WallClockRun::WallClockRun(HostSimulator& host, Simulation& simulation)
+    : host(host), simulation(simulation) {
+  LARGE_INTEGER ticks;
+  QueryPerformanceFrequency(&ticks);
+  frequency = double(ticks.QuadPart);
+  RestartPacing(Now());
+}
+
+double WallClockRun::Now() const {
+  LARGE_INTEGER ticks;
+  QueryPerformanceCounter(&ticks);
+  return double(ticks.QuadPart) / frequency;
+}
+
+void WallClockRun::RestartPacing(double now) {
+  paceStart = now;
+  paceCycles = simulation.Cycles();
+}
+
+bool WallClockRun::Turn() {
+  double now = Now();
+  if (!simulation.Running()) {
+    wasRunning = false;
+    speed = 0;
+    if (!host.PumpMessages()) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    return true;
+  }
+  if (!wasRunning) {
+    speedStart = now;
+    speedCycles = simulation.Cycles();
+  }
+  if (!wasRunning || freeRunning) RestartPacing(now);
+  wasRunning = true;
+
+  uint64_t cycles = simulation.Cycles();
+  uint64_t due = freeRunning ? cycles + kSliceCycles
+                             : paceCycles + uint64_t((now - paceStart) * Simulation::kCyclesPerSecond);
+  if (due > cycles) {
+    simulation.RunUntil(std::min(due, cycles + kSliceCycles));
+  } else {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+
+  now = Now();
+  if (now >= nextRefresh) {
+    host.UpdateWindows();
+    nextRefresh = now + kRefreshSeconds;
+    nextInput = now + kInputSeconds;
+    if (!host.PumpMessages()) return false;
+  } else if (now >= nextInput) {
+    nextInput = now + kInputSeconds;
+    if (!host.PumpInput()) return false;
+  }
+  if (now - speedStart >= kSpeedSeconds) {
+    speed = double(simulation.Cycles() - speedCycles) / Simulation::kCyclesPerSecond /
+            (now - speedStart);
+    speedStart = now;
+    speedCycles = simulation.Cycles();
+  }
+  return true;
+}
