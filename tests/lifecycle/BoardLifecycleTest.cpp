@@ -121,6 +121,7 @@ TEST_P(BoardLifecycle, LastClockSurvivesReopening) {
 }
 
 TEST_P(BoardLifecycle, TheRealTimerPolls) {
+  host.SetVirtualBoardTimers(false);
   Toggle();
   host.ClearCallLog();
   PumpFor(700);

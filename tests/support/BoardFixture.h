@@ -7,6 +7,13 @@
 
 class BoardFixture : public HostFixture {
  protected:
+  // Tests drive the boards' timers by sending ticks; a real tick arriving
+  // on a slow machine would count twice.
+  void SetUp() override {
+    HostFixture::SetUp();
+    host.SetVirtualBoardTimers(true);
+  }
+
   void LoadBoard(const char* dll) {
     Load(dll);
     entry = host.MenuEntry(0);
