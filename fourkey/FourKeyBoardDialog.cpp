@@ -1,7 +1,5 @@
 #include "FourKeyBoardDialog.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <new>
 
@@ -140,7 +138,7 @@ void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
 // program as on screen, until a button-up on it or a new window.
 void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
   if (Inside(kLinkClick, point)) {
-    ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
+    OpenMakerPage();
   }
   for (int key = 0; key < kFourKeyCount; ++key) {
     if (keyRects[key].PtInRect(point)) fourKeyPorts.keyDown[key] = 0;
@@ -150,9 +148,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FourKeyBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  handCursor = AfxGetApp()->LoadCursor(kHandCursor);
-  arrowCursor = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
-  ::SetCursor(Inside(kLinkHover, point) ? handCursor : arrowCursor);
+  PointAt(Inside(kLinkHover, point), kHandCursor, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

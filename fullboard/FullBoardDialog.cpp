@@ -1,7 +1,5 @@
 #include "FullBoardDialog.h"
 
-#include <shellapi.h>
-
 #include <new>
 
 #include "FullBoardLayout.h"
@@ -105,7 +103,7 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
     if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
   }
   if (Contains(kLinkArea, point)) {
-    ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
+    OpenMakerPage();
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonDown(flags, point);
@@ -120,9 +118,7 @@ void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  handCursor = AfxGetApp()->LoadCursor(kHandCursor);
-  arrowCursor = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
-  ::SetCursor(Contains(kLinkArea, point) ? handCursor : arrowCursor);
+  PointAt(Contains(kLinkArea, point), kHandCursor, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

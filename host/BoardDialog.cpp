@@ -1,5 +1,7 @@
 #include "BoardDialog.h"
 
+#include <shellapi.h>
+
 #include "BoardLifecycle.h"
 #include "HostApi.h"
 
@@ -79,4 +81,14 @@ void BoardDialog::SaveRectAndForgetWindow() {
   HostDialogRecord* record = menuEntry->dialog;
   GetWindowRect(&record->savedRect);
   record->window = nullptr;
+}
+
+void BoardDialog::OpenMakerPage() {
+  ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
+}
+
+void BoardDialog::PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURSOR& arrow) {
+  hand = AfxGetApp()->LoadCursor(handCursorId);
+  arrow = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
+  ::SetCursor(overLink ? hand : arrow);
 }

@@ -34,6 +34,12 @@ class BoardDialog : public CDialog {
   // Run first on every tick of the run-state timer.
   void PollRunState();
 
+  // The link areas of both boards: the maker's web page (a build setting)
+  // opens in the user's browser, and the cursor is the board's hand over
+  // the link. Both cursors are loaded anew each time; they are shared.
+  static void OpenMakerPage();
+  static void PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURSOR& arrow);
+
   HostMenuEntry* menuEntry;
   uint32_t simRunning = 0;
 
