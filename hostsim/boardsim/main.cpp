@@ -34,13 +34,19 @@ std::string DemoProgram(const std::string& plugin) {
 }
 
 int Run(HostSimulator& host, const BoardSimOptions& options) {
-  Simulation simulation(host);
-  std::string program = options.program.empty() ? DemoProgram(options.plugins[0]) : options.program;
-  std::string message;
-  if (!simulation.LoadProgram(program, message)) return Fail(message);
   for (const std::string& plugin : options.plugins) {
     if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
   }
+  Simulation simulation(host);
+  std::string program = options.program;
+  if (program.empty()) {
+    program = DemoProgram(options.plugins[0]);
+    if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return Fail("no program given, and there is no demo program for " + options.plugins[0]);
+    }
+  }
+  std::string message;
+  if (!simulation.LoadProgram(program, message)) return Fail(message);
   if (options.report) {
     PrintRegistrations(host, stdout);
     return 0;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   auto cpu = std::make_unique<HostCpu>(host);
   cpu->Core().LoadCode(image->data(), image->size());
   for (const std::string& plugin : options.plugins) {
-    if (!host.LoadPlugin(plugin.c_str())) return Fail(plugin + ": " + host.LastError());
+    if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
   }
   host.SetRunning(true);
   cpu->Core().RunSteps(options.steps);

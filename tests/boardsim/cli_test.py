@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""boardsim.exe: bad arguments and files get a message and a non-zero exit;
+a headless run with two boards writes one snapshot per board."""
+import argparse
+import os
+import struct
+import subprocess
+import tempfile
+
+
+def run(runner, args):
+    return subprocess.run(runner + args, capture_output=True, text=True, timeout=120,
+                          stdin=subprocess.DEVNULL)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", header[16:24])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runner", required=True, nargs="+")
+    runner = parser.parse_args().runner
+    folder = tempfile.mkdtemp()
+    bad = os.path.join(folder, "bad.hex")
+    with open(bad, "w") as f:
+        f.write(":0300000002003ABF\n:00000001FF\n")
+    headless = ["--headless", "--run-for", "0.2"]
+    cases = [
+        (["--bogus"], 2, "unknown option '--bogus'"),
+        (["--plugin"], 2, "--plugin needs a value"),
+        (["--headless"], 2, "--headless and --run-for SECONDS go together"),
+        (["--run-for", "1"], 2, "--headless and --run-for SECONDS go together"),
+        (["--headless", "--run-for", "-1"], 2, "--run-for wants a positive number"),
+        (["--headless", "--run-for", "abc"], 2, "--run-for wants a positive number"),
+        (["--snapshot", "x.png"], 2, "need --headless"),
+        (headless + ["--press", "G:0:1"], 2, "no board has a key labelled 'G'"),
+        (headless + ["--press", "5:2:1"], 2, "DOWN <= UP"),
+        (headless + ["--press", "5"], 2, "KEY:DOWN:UP"),
+        (headless + ["a.hex", "b.hex"], 2, "more than one program"),
+        (headless + [os.path.join(folder, "missing.hex")], 1, "missing.hex"),
+        (headless + [bad], 1, "line 1"),
+        (headless + ["--plugin", os.path.join(folder, "none.dll")], 1, "none.dll: no such file"),
+        (headless + ["--plugin", "AgsiHost.dll"], 1, "not a plug-in"),
+        (headless + ["--plugin", "Quennet.dll", "--press", "5:0:0.1"], 1,
+         "no open board has the key '5'"),
+    ]
+    failures = 0
+    for args, code, message in cases:
+        result = run(runner, args)
+        if result.returncode != code or message not in result.stderr:
+            failures += 1
+            print(f"FAIL {args}: exit {result.returncode}, stderr {result.stderr!r}")
+
+    snapshot = os.path.join(folder, "boards.png")
+    result = run(runner, headless + ["--plugin", "Trevalon.dll", "--plugin", "Quennet.dll",
+                                     "--press", "P3.2:0:1", "--snapshot", "Z:" + snapshot])
+    for board in ("Trevalon", "Quennet"):
+        path = os.path.join(folder, f"boards-{board}.png")
+        size = png_size(path) if os.path.exists(path) else None
+        if result.returncode != 0 or not size or size[0] < 200 or size[1] < 200:
+            failures += 1
+            print(f"FAIL snapshot of {board}: exit {result.returncode}, size {size}, "
+                  f"stderr {result.stderr!r}")
+    print(f"{len(cases) + 2 - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    raise SystemExit(main())
