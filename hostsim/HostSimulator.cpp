@@ -97,8 +97,12 @@ class HostState {
   std::vector<uint32_t> failingWatches;
 
   // Formats only while logging: the services run on every watched access.
-  void Log(const char* format, ...) {
-    if (!logging) return;
+  template <typename... Args>
+  void Log(const char* format, Args... args) {
+    if (logging) Write(format, args...);
+  }
+
+  void Write(const char* format, ...) {
     char line[512];
     va_list args;
     va_start(args, format);

@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr double kSimulatedSeconds = 10.0;
+constexpr double kSimulatedSeconds = 60.0;
+// Each case runs this often and keeps its fastest run, which is the one
+// least disturbed by the rest of the machine.
+constexpr int kRepeats = 3;
 
 double WallSeconds() {
   LARGE_INTEGER now, frequency;
@@ -56,6 +59,15 @@ bool RunOnce(const std::string& program, Board board, Measure& measure) {
   return true;
 }
 
+bool Fastest(const std::string& program, Board board, Measure& fastest) {
+  for (int i = 0; i < kRepeats; ++i) {
+    Measure measure;
+    if (!RunOnce(program, board, measure)) return false;
+    if (i == 0 || measure.seconds < fastest.seconds) fastest = measure;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main() {
@@ -64,8 +76,8 @@ int main() {
   for (const char* name : {"scan-steady", "scan-changing"}) {
     std::string program = std::string("bench\\") + name + ".hex";
     Measure bare, closed, open;
-    if (!RunOnce(program, Board::kNone, bare) || !RunOnce(program, Board::kClosed, closed) ||
-        !RunOnce(program, Board::kOpen, open)) {
+    if (!Fastest(program, Board::kNone, bare) || !Fastest(program, Board::kClosed, closed) ||
+        !Fastest(program, Board::kOpen, open)) {
       return 1;
     }
     auto slowdown = [&](const Measure& m) { return (m.seconds - bare.seconds) / bare.seconds * 100; };
@@ -73,7 +85,7 @@ int main() {
                 closed.seconds, slowdown(closed), open.seconds, slowdown(open),
                 open.refreshes / kSimulatedSeconds);
   }
-  std::printf("(%.0f simulated seconds each at 12 MHz, free-running; board windows repainted "
-              "%d times a second of wall time)\n", kSimulatedSeconds, 30);
+  std::printf("(%.0f simulated seconds at 12 MHz, free-running, fastest of %d runs; board windows "
+              "repainted 30 times a second of wall time)\n", kSimulatedSeconds, kRepeats);
   return 0;
 }
