@@ -15,8 +15,12 @@ constexpr int kHeight = 120;
 HostWindow::HostWindow(HostSimulator& host, Simulation& simulation)
     : host(host), simulation(simulation) {}
 
+// A window that goes with its object ends nothing; only the user's closing
+// of the window ends the program.
 HostWindow::~HostWindow() {
-  if (window) DestroyWindow(window);
+  if (!window) return;
+  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  DestroyWindow(window);
 }
 
 bool HostWindow::Create(bool visible) {
