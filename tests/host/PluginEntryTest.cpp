@@ -110,17 +110,12 @@ TEST_P(WithheldService, IsRefusedWithNothingRegistered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachOfTheServices, WithheldService,
-    ::testing::Values("AgsiDefineSFR", "AgsiDefineVTR", "AgsiSetWatchOnSFR", "AgsiSetWatchOnVTR",
-                      "AgsiSetWatchOnMemory", "AgsiCreateTimer", "AgsiDefineMenuItem",
-                      "AgsiWriteSFR", "AgsiReadSFR", "AgsiWriteVTR", "AgsiReadVTR",
-                      "AgsiSetSFRReadValue", "AgsiReadMemory", "AgsiWriteMemory",
-                      "AgsiGetLastMemoryAddress", "AgsiIsSimulatorAccess", "AgsiSetTimer",
-                      "AgsiGetClock", "AgsiGetProgramCounter", "AgsiDeclareInterrupt",
-                      "AgsiIsInInterrupt", "AgsiIsSleeping", "AgsiStopSimulator",
-                      "AgsiTriggerReset", "AgsiUpdateWindows", "AgsiHandleFocus"),
-    [](const auto& info) { return std::string(info.param); });
+#define AGSI_SERVICE_NAME(name, type) #name,
+const char* const kServices[] = {AGSI_SERVICES(AGSI_SERVICE_NAME)};
+#undef AGSI_SERVICE_NAME
+
+INSTANTIATE_TEST_SUITE_P(EachOfTheServices, WithheldService, ::testing::ValuesIn(kServices),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HostFixture, ReportsFilesThatAreNoPlugin) {
   EXPECT_FALSE(host.LoadPlugin("Missing.dll"));
