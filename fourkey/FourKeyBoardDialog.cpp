@@ -88,10 +88,13 @@ void FourKeyBoardDialog::OnPaint() {
   dc.SetBkMode(TRANSPARENT);
 
   DrawKeys(dc, grey, black);
-  DrawLink(dc);
+  CFont font;
+  HFONT oldFont = DrawLink(dc, font);
 
+  dc.SelectObject(oldFont);
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldPen);
+  font.DeleteObject();
   brush.DeleteObject();
   black.DeleteObject();
   grey.DeleteObject();
@@ -113,8 +116,9 @@ void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
   }
 }
 
-void FourKeyBoardDialog::DrawLink(CDC& dc) {
-  CFont font;
+// Leaves the link's font selected; the paint selects back the font it
+// replaced, which this returns.
+HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
   font.CreateFont(kLinkFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
                   FF_SWISS | FIXED_PITCH, kLinkFace);
@@ -122,8 +126,7 @@ void FourKeyBoardDialog::DrawLink(CDC& dc) {
   dc.SetTextColor(kLinkBlue);
   dc.SetBkMode(TRANSPARENT);
   dc.TextOut(kLinkTextAt.x, kLinkTextAt.y, kLinkText, static_cast<int>(sizeof kLinkText - 1));
-  dc.SelectObject(oldFont);
-  font.DeleteObject();
+  return oldFont;
 }
 
 void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {

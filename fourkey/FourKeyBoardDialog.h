@@ -26,7 +26,7 @@ class FourKeyBoardDialog : public BoardDialog {
 
  private:
   void DrawKeys(CDC& dc, CPen& grey, CPen& black);
-  void DrawLink(CDC& dc);
+  HFONT DrawLink(CDC& dc, CFont& font);
   void KeepControlsClearOfPaintedParts();
 
   HCURSOR handCursor = nullptr;

@@ -50,21 +50,23 @@ BOOL FullBoardDialog::OnInitDialog() {
 }
 
 // At large dialog-unit scales the template's display reaches down into the
-// picture and hides the top keypad row; it then ends where the picture
-// begins. The LED column likewise never reaches into it from the left.
+// picture and hides the top keypad row: it then ends where the picture
+// begins. The LED column, beside the picture, likewise never reaches into it
+// from the left.
 void FullBoardDialog::FitDisplayAbovePicture() {
-  for (CWnd* control : {static_cast<CWnd*>(&sevenSeg), static_cast<CWnd*>(&ledColumn)}) {
+  struct Fit {
+    CWnd& control;
+    bool above;  // else: left of the picture
+  };
+  for (const Fit& fit : {Fit{sevenSeg, true}, Fit{ledColumn, false}}) {
     CRect rect;
-    control->GetWindowRect(rect);
+    fit.control.GetWindowRect(rect);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
-    if (rect.top < kPictureOrigin.y) {
-      if (rect.bottom <= kPictureOrigin.y) continue;
-      rect.bottom = kPictureOrigin.y;
-    } else {
-      if (rect.right <= kPictureOrigin.x) continue;
-      rect.right = kPictureOrigin.x;
-    }
-    ::SetWindowPos(control->m_hWnd, nullptr, 0, 0, rect.Width(), rect.Height(),
+    LONG& edge = fit.above ? rect.bottom : rect.right;
+    const LONG limit = fit.above ? kPictureOrigin.y : kPictureOrigin.x;
+    if (edge <= limit) continue;
+    edge = limit;
+    ::SetWindowPos(fit.control.m_hWnd, nullptr, 0, 0, rect.Width(), rect.Height(),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
@@ -122,8 +124,12 @@ void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
   BoardDialog::OnMouseMove(flags, point);
 }
 
+// The box leaves the host's own windows usable, so the host may close the
+// board while it is open; the object is then gone and must not be touched.
 void FullBoardDialog::OnRButtonDown(UINT flags, CPoint point) {
+  HWND window = m_hWnd;
   AfxMessageBox("Corvale，欢迎访问" MAKER_WEB_ADDRESS "获取最新版本", MB_OK, 0);
+  if (!::IsWindow(window)) return;
   BoardDialog::OnRButtonDown(flags, point);
 }
 

@@ -106,4 +106,9 @@ void FullBoardDialog::OnPaint() {
   memory.DeleteDC();
   picture.DeleteObject();
   logo.DeleteObject();
+  inks.green.DeleteObject();
+  inks.grey.DeleteObject();
+  inks.black.DeleteObject();
+  inks.greenPen.DeleteObject();
+  inks.blackPen.DeleteObject();
 }

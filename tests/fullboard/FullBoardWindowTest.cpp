@@ -226,6 +226,24 @@ TEST_F(FullBoardWindow, RightClickAnywhereShowsTheMakersMessage) {
   }
 }
 
+HostDialogRecord* closedWhileBoxOpen = nullptr;
+int WINAPI BoxDuringWhichTheHostClosesTheBoard(HWND, LPCSTR, LPCSTR, UINT) {
+  closedWhileBoxOpen->kill(closedWhileBoxOpen);
+  return IDOK;
+}
+
+// The host's own windows stay usable while the box is open.
+TEST_F(FullBoardWindow, HostClosingTheBoardWhileTheBoxIsOpenEndsTheClickQuietly) {
+  ImportDiverter box(host.PluginModule(0), "USER32.dll", "MessageBoxA",
+                     reinterpret_cast<void*>(BoxDuringWhichTheHostClosesTheBoard));
+  closedWhileBoxOpen = record;
+  HWND window = record->window;
+  SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(record->window, nullptr);
+  EXPECT_TRUE(IsWindow(Toggle()));
+}
+
 struct LinkCase {
   POINT point;
   bool link;
