@@ -120,8 +120,8 @@ void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
 // replaced, which this returns.
 HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
   font.CreateFont(kLinkFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY,
-                  FF_SWISS | FIXED_PITCH, kLinkFace);
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, FF_SWISS | FIXED_PITCH,
+                  kLinkFace);
   HFONT oldFont = dc.SelectObject(&font);
   dc.SetTextColor(kLinkBlue);
   dc.SetBkMode(TRANSPARENT);

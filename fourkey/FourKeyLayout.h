@@ -12,8 +12,8 @@ constexpr int kKeyPenWidth = 3;
 
 // Key k's drawing hangs from its bottom line b = 55 + 60k.
 struct KeyGeometry {
-  RECT hit;     // half-open: right and bottom edges are outside
-  RECT body;    // grey cap, two pixels short of the hit rectangle
+  RECT hit;         // half-open: right and bottom edges are outside
+  RECT body;        // grey cap, two pixels short of the hit rectangle
   POINT shadow[3];  // along the bottom, then up the right side
   POINT icon;
   POINT label;

@@ -28,10 +28,10 @@ constexpr SIZE kPictureShrink = {77, 92};
 constexpr int kKeyPitchX = 70;
 constexpr int kKeyPitchY = 60;
 constexpr POINT kFirstKeyCorner = {8, 58};
-constexpr RECT kKeyShadow = {0, -45, 55, 0};   // from the corner
-constexpr RECT kKeyFace = {-3, -48, 52, -3};   // from the corner
-constexpr POINT kKeyIcon = {7, -34};           // from the corner
-constexpr POINT kKeyLabel = {19, -44};         // from the corner
+constexpr RECT kKeyShadow = {0, -45, 55, 0};  // from the corner
+constexpr RECT kKeyFace = {-3, -48, 52, -3};  // from the corner
+constexpr POINT kKeyIcon = {7, -34};          // from the corner
+constexpr POINT kKeyLabel = {19, -44};        // from the corner
 
 constexpr RECT kLogoShadow = {290, 15, 362, 122};
 constexpr POINT kLogo = {282, 10};

@@ -69,8 +69,7 @@ void FullBoardDialog::OnPaint() {
   CDC logoSource;
   logoSource.CreateCompatibleDC(nullptr);
   logoSource.SelectObject(&logo);
-  memory.BitBlt(kLogo.x, kLogo.y, logoSize.bmWidth, logoSize.bmHeight, &logoSource, 0, 0,
-                SRCCOPY);
+  memory.BitBlt(kLogo.x, kLogo.y, logoSize.bmWidth, logoSize.bmHeight, &logoSource, 0, 0, SRCCOPY);
 
   for (int k = 0; k < kKeyCount; ++k) {
     const int left = kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize);
@@ -94,7 +93,8 @@ void FullBoardDialog::OnPaint() {
   CString count;
   count.Format("%d", pulseCount);
   memory.TextOut(kCountRight - kCountCharWidth * count.GetLength(), kCountTop, count);
-  memory.DrawIcon(kPulseSwitch.x, kPulseSwitch.y, pulseOn == 1 ? inks.keyPressed : inks.keyReleased);
+  memory.DrawIcon(kPulseSwitch.x, kPulseSwitch.y,
+                  pulseOn == 1 ? inks.keyPressed : inks.keyReleased);
   // The LED is lit while the source drives P3.4 low.
   memory.DrawIcon(kPulseLed.x, kPulseLed.y,
                   pulseOn == 1 && pulseLevel == 0 ? inks.ledLit : inks.ledDark);

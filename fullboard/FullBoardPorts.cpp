@@ -19,10 +19,19 @@ void ReadPort(uint32_t sfr, uint32_t& value, PortIndex port) {
 }  // namespace
 
 FullBoardPorts fullBoardPorts = {
-    0, 0, 0, 0, {}, 0, 0,
-    {kNoSegments, kNoSegments, kNoSegments, kNoSegments,
-     kNoSegments, kNoSegments, kNoSegments, kNoSegments},
-    0, 0, {}, {},
+    0,
+    0,
+    0,
+    0,
+    {},
+    0,
+    0,
+    {kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments,
+     kNoSegments},
+    0,
+    0,
+    {},
+    {},
 };
 
 void OnP1Write() {

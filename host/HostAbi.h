@@ -72,7 +72,8 @@ static_assert(sizeof(HostMenuEntry) == 24 && offsetof(HostMenuEntry, text) == 4 
 static_assert(sizeof(HostDialogRecord) == 36 && offsetof(HostDialogRecord, window) == 4 &&
                   offsetof(HostDialogRecord, dialogProc) == 8 &&
                   offsetof(HostDialogRecord, savedRect) == 12 &&
-                  offsetof(HostDialogRecord, update) == 28 && offsetof(HostDialogRecord, kill) == 32,
+                  offsetof(HostDialogRecord, update) == 28 &&
+                  offsetof(HostDialogRecord, kill) == 32,
               "HostDialogRecord");
 static_assert(sizeof(HostInterruptRecord) == 68 && offsetof(HostInterruptRecord, name) == 4 &&
                   offsetof(HostInterruptRecord, unused) == 8 &&
@@ -98,32 +99,32 @@ using AgsiHandleFocusFn = uint32_t (*)(HWND window);
 using AgsiUncalledFn = void (*)();
 
 // X-macro of all 26 services in the order of the plug-ins' service table.
-#define AGSI_SERVICES(X)                                                    \
-  X(AgsiDefineSFR, AgsiUncalledFn)                                          \
-  X(AgsiDefineVTR, AgsiUncalledFn)                                          \
-  X(AgsiSetWatchOnSFR, AgsiSetWatchOnSFRFn)                                 \
-  X(AgsiSetWatchOnVTR, AgsiUncalledFn)                                      \
-  X(AgsiSetWatchOnMemory, AgsiUncalledFn)                                   \
-  X(AgsiCreateTimer, AgsiUncalledFn)                                        \
-  X(AgsiDefineMenuItem, AgsiDefineMenuItemFn)                               \
-  X(AgsiWriteSFR, AgsiWriteSFRFn)                                           \
-  X(AgsiReadSFR, AgsiReadSFRFn)                                             \
-  X(AgsiWriteVTR, AgsiUncalledFn)                                           \
-  X(AgsiReadVTR, AgsiUncalledFn)                                            \
-  X(AgsiSetSFRReadValue, AgsiUncalledFn)                                    \
-  X(AgsiReadMemory, AgsiUncalledFn)                                         \
-  X(AgsiWriteMemory, AgsiUncalledFn)                                        \
-  X(AgsiGetLastMemoryAddress, AgsiUncalledFn)                               \
-  X(AgsiIsSimulatorAccess, AgsiUncalledFn)                                  \
-  X(AgsiSetTimer, AgsiUncalledFn)                                           \
-  X(AgsiGetClock, AgsiGetClockFn)                                           \
-  X(AgsiGetProgramCounter, AgsiUncalledFn)                                  \
-  X(AgsiDeclareInterrupt, AgsiDeclareInterruptFn)                           \
-  X(AgsiIsInInterrupt, AgsiUncalledFn)                                      \
-  X(AgsiIsSleeping, AgsiUncalledFn)                                         \
-  X(AgsiStopSimulator, AgsiUncalledFn)                                      \
-  X(AgsiTriggerReset, AgsiUncalledFn)                                       \
-  X(AgsiUpdateWindows, AgsiUpdateWindowsFn)                                 \
+#define AGSI_SERVICES(X)                          \
+  X(AgsiDefineSFR, AgsiUncalledFn)                \
+  X(AgsiDefineVTR, AgsiUncalledFn)                \
+  X(AgsiSetWatchOnSFR, AgsiSetWatchOnSFRFn)       \
+  X(AgsiSetWatchOnVTR, AgsiUncalledFn)            \
+  X(AgsiSetWatchOnMemory, AgsiUncalledFn)         \
+  X(AgsiCreateTimer, AgsiUncalledFn)              \
+  X(AgsiDefineMenuItem, AgsiDefineMenuItemFn)     \
+  X(AgsiWriteSFR, AgsiWriteSFRFn)                 \
+  X(AgsiReadSFR, AgsiReadSFRFn)                   \
+  X(AgsiWriteVTR, AgsiUncalledFn)                 \
+  X(AgsiReadVTR, AgsiUncalledFn)                  \
+  X(AgsiSetSFRReadValue, AgsiUncalledFn)          \
+  X(AgsiReadMemory, AgsiUncalledFn)               \
+  X(AgsiWriteMemory, AgsiUncalledFn)              \
+  X(AgsiGetLastMemoryAddress, AgsiUncalledFn)     \
+  X(AgsiIsSimulatorAccess, AgsiUncalledFn)        \
+  X(AgsiSetTimer, AgsiUncalledFn)                 \
+  X(AgsiGetClock, AgsiGetClockFn)                 \
+  X(AgsiGetProgramCounter, AgsiUncalledFn)        \
+  X(AgsiDeclareInterrupt, AgsiDeclareInterruptFn) \
+  X(AgsiIsInInterrupt, AgsiUncalledFn)            \
+  X(AgsiIsSleeping, AgsiUncalledFn)               \
+  X(AgsiStopSimulator, AgsiUncalledFn)            \
+  X(AgsiTriggerReset, AgsiUncalledFn)             \
+  X(AgsiUpdateWindows, AgsiUpdateWindowsFn)       \
   X(AgsiHandleFocus, AgsiHandleFocusFn)
 
 // SFR addresses of the ports.

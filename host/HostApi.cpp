@@ -32,8 +32,8 @@ constexpr int kLookupThird = 2;
 bool ResolveHostApi(HMODULE hostModule) {
   bool allFound = true;
   for (int step = 0; step < kServiceCount; ++step) {
-    int index = step < kLookupThird    ? step
-                : step == kLookupThird ? kDeclareInterrupt
+    int index = step < kLookupThird         ? step
+                : step == kLookupThird      ? kDeclareInterrupt
                 : step <= kDeclareInterrupt ? step - 1
                                             : step;
     allFound &= binders[index](hostModule);

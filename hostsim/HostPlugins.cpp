@@ -20,9 +20,9 @@ std::string FileName(const std::string& path) {
 // The folder of this module, where the withheld-service modules live too.
 std::string HostFolder() {
   HMODULE self = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &self);
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &self);
   char path[MAX_PATH] = {};
   GetModuleFileNameA(self, path, MAX_PATH);
   std::string folder = path;
@@ -34,14 +34,15 @@ std::string HostFolder() {
 bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
   std::string name = FileName(path);
   HMODULE services = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &services);
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &services);
   if (withheldService) {
     std::string module = HostFolder() + "withheld\\no-" + withheldService + ".dll";
     services = LoadLibraryA(module.c_str());
     if (!services) {
-      state->lastError = "no host module without " + std::string(withheldService) + " (" + module + ")";
+      state->lastError =
+          "no host module without " + std::string(withheldService) + " (" + module + ")";
       return false;
     }
   }
@@ -49,10 +50,10 @@ bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
   HMODULE module = LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (!module) {
     DWORD attributes = GetFileAttributesA(path);
-    state->lastError = attributes == INVALID_FILE_ATTRIBUTES
-                           ? Printf("%s: no such file", path)
-                           : Printf("%s: not a loadable 32-bit Windows DLL (error %lu)", path,
-                                    GetLastError());
+    state->lastError =
+        attributes == INVALID_FILE_ATTRIBUTES
+            ? Printf("%s: no such file", path)
+            : Printf("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
     return false;
   }
   auto entry = reinterpret_cast<int32_t (*)(int32_t, void*)>(
@@ -90,8 +91,8 @@ const char* HostSimulator::PluginName(size_t index) const {
 }
 
 int32_t HostSimulator::CallEntry(size_t plugin, int32_t code, void* data) {
-  auto entry = reinterpret_cast<int32_t (*)(int32_t, void*)>(reinterpret_cast<void (*)()>(
-      GetProcAddress(state->plugins[plugin].module, "AgsiEntry")));
+  auto entry = reinterpret_cast<int32_t (*)(int32_t, void*)>(
+      reinterpret_cast<void (*)()>(GetProcAddress(state->plugins[plugin].module, "AgsiEntry")));
   state->loading = static_cast<int>(plugin);
   int32_t result = entry(code, data);
   state->loading = kNoPlugin;

@@ -22,7 +22,9 @@ void HostSimulator::UpdateWindows() {
 
 bool HostSimulator::PumpMessages() { return Pump(0); }
 
-bool HostSimulator::PumpInput() { return Pump(PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE); }
+bool HostSimulator::PumpInput() {
+  return Pump(PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE);
+}
 
 bool HostSimulator::Pump(UINT filter) {
   MSG message;

@@ -7,22 +7,22 @@
 // The module's one application object, a static object of the DLL (or
 // program) that links this layer in.
 class CWinApp : public CCmdTarget {
-public:
-    // With no name, the module file's base name ("Board" for ...\Board.dll).
-    explicit CWinApp(const char* appName = nullptr);
-    ~CWinApp() override;
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+ public:
+  // With no name, the module file's base name ("Board" for ...\Board.dll).
+  explicit CWinApp(const char* appName = nullptr);
+  ~CWinApp() override;
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
 
-    HICON LoadIcon(UINT id) const;
-    HCURSOR LoadCursor(UINT id) const;
-    HCURSOR LoadStandardCursor(LPCSTR id) const;
+  HICON LoadIcon(UINT id) const;
+  HCURSOR LoadCursor(UINT id) const;
+  HCURSOR LoadStandardCursor(LPCSTR id) const;
 
-    const char* m_pszAppName;
-    HINSTANCE m_hInstance;
+  const char* m_pszAppName;
+  HINSTANCE m_hInstance;
 
-private:
-    CString m_appName;
+ private:
+  CString m_appName;
 };
 
 CWinApp* AfxGetApp();

@@ -8,13 +8,13 @@ class CWnd;
 // the first messages, WM_NCCREATE and WM_CREATE, that a dialog procedure
 // never sees.
 class CreationHook {
-public:
-    explicit CreationHook(CWnd* target);
-    ~CreationHook();
-    CreationHook(const CreationHook&) = delete;
-    CreationHook& operator=(const CreationHook&) = delete;
+ public:
+  explicit CreationHook(CWnd* target);
+  ~CreationHook();
+  CreationHook(const CreationHook&) = delete;
+  CreationHook& operator=(const CreationHook&) = delete;
 
-private:
-    HHOOK m_hook;
-    CWnd* m_outerTarget;
+ private:
+  HHOOK m_hook;
+  CWnd* m_outerTarget;
 };

@@ -3,53 +3,40 @@
 #include "App.h"
 #include "Dc.h"
 
-CGdiObject::~CGdiObject()
-{
-    DeleteObject();
+CGdiObject::~CGdiObject() { DeleteObject(); }
+
+BOOL CGdiObject::DeleteObject() {
+  if (!m_hObject) return FALSE;
+  const BOOL deleted = ::DeleteObject(m_hObject);
+  m_hObject = nullptr;
+  return deleted;
 }
 
-BOOL CGdiObject::DeleteObject()
-{
-    if (!m_hObject)
-        return FALSE;
-    const BOOL deleted = ::DeleteObject(m_hObject);
-    m_hObject = nullptr;
-    return deleted;
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+  return CreateWith([&] { return ::CreatePen(style, width, color); });
 }
 
-BOOL CPen::CreatePen(int style, int width, COLORREF color)
-{
-    return CreateWith([&] { return ::CreatePen(style, width, color); });
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+  return CreateWith([&] { return ::CreateSolidBrush(color); });
 }
 
-BOOL CBrush::CreateSolidBrush(COLORREF color)
-{
-    return CreateWith([&] { return ::CreateSolidBrush(color); });
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
+  return CreateWith([&] { return ::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height); });
 }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
-{
-    return CreateWith([&] { return ::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height); });
+BOOL CBitmap::LoadBitmap(UINT id) {
+  return CreateWith([&] { return ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)); });
 }
 
-BOOL CBitmap::LoadBitmap(UINT id)
-{
-    return CreateWith([&] { return ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)); });
-}
-
-int CBitmap::GetBitmap(BITMAP* info) const
-{
-    return ::GetObjectA(m_hObject, sizeof(BITMAP), info);
-}
+int CBitmap::GetBitmap(BITMAP* info) const { return ::GetObjectA(m_hObject, sizeof(BITMAP), info); }
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
-                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                       BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                       BYTE pitchAndFamily, const char* faceName)
-{
-    return CreateWith([&] {
-        return ::CreateFontA(height, width, escapement, orientation, weight, italic, underline,
-                             strikeOut, charSet, outPrecision, clipPrecision, quality,
-                             pitchAndFamily, faceName);
-    });
+                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                       const char* faceName) {
+  return CreateWith([&] {
+    return ::CreateFontA(height, width, escapement, orientation, weight, italic, underline,
+                         strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
+                         faceName);
+  });
 }

@@ -71,8 +71,8 @@ bool Fastest(const std::string& program, Board board, Measure& fastest) {
 }  // namespace
 
 int main() {
-  std::printf("%-14s %8s %18s %18s %14s\n", "program", "bare s", "window closed s",
-              "window open s", "refresh req/s");
+  std::printf("%-14s %8s %18s %18s %14s\n", "program", "bare s", "window closed s", "window open s",
+              "refresh req/s");
   for (const char* name : {"scan-steady", "scan-changing"}) {
     std::string program = std::string("bench\\") + name + ".hex";
     Measure bare, closed, open;
@@ -80,12 +80,16 @@ int main() {
         !Fastest(program, Board::kOpen, open)) {
       return 1;
     }
-    auto slowdown = [&](const Measure& m) { return (m.seconds - bare.seconds) / bare.seconds * 100; };
+    auto slowdown = [&](const Measure& m) {
+      return (m.seconds - bare.seconds) / bare.seconds * 100;
+    };
     std::printf("%-14s %8.3f %9.3f (%+6.1f%%) %9.3f (%+6.1f%%) %14.0f\n", name, bare.seconds,
                 closed.seconds, slowdown(closed), open.seconds, slowdown(open),
                 open.refreshes / kSimulatedSeconds);
   }
-  std::printf("(%.0f simulated seconds at 12 MHz, free-running, fastest of %d runs; board windows "
-              "repainted 30 times a second of wall time)\n", kSimulatedSeconds, kRepeats);
+  std::printf(
+      "(%.0f simulated seconds at 12 MHz, free-running, fastest of %d runs; board windows "
+      "repainted 30 times a second of wall time)\n",
+      kSimulatedSeconds, kRepeats);
   return 0;
 }

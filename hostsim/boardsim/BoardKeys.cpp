@@ -18,8 +18,8 @@ std::vector<BoardKey> AllKeys() {
   for (int value = 0; value < 16; ++value) {
     int key = 15 - value;
     int row = key / 4, column = key % 4;
-    keys.push_back({"Trevalon", std::string(1, hex[value]),
-                    {80 + 70 * column + 27, 100 + 60 * row + 22}});
+    keys.push_back(
+        {"Trevalon", std::string(1, hex[value]), {80 + 70 * column + 27, 100 + 60 * row + 22}});
   }
   keys.push_back({"Trevalon", "PULSE", {404, 257}});
   for (int key = 0; key < 4; ++key) {

@@ -56,14 +56,15 @@ bool Deliver(const HostSimulator& host, const MouseEvent& event) {
     std::fprintf(stderr, "boardsim: no open board has the key '%s'\n", event.key.c_str());
     return false;
   }
-  SendMessageA(place.board, event.down ? WM_LBUTTONDOWN : WM_LBUTTONUP,
-               event.down ? MK_LBUTTON : 0, MAKELPARAM(place.point.x, place.point.y));
+  SendMessageA(place.board, event.down ? WM_LBUTTONDOWN : WM_LBUTTONUP, event.down ? MK_LBUTTON : 0,
+               MAKELPARAM(place.point.x, place.point.y));
   return true;
 }
 
 bool WriteSnapshots(HostSimulator& host, const std::string& path) {
   size_t open = 0;
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) open += host.MenuEntry(i)->dialog->window != nullptr;
+  for (size_t i = 0; i < host.MenuEntryCount(); ++i)
+    open += host.MenuEntry(i)->dialog->window != nullptr;
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
     const HostDialogRecord* record = host.MenuEntry(i)->dialog;
     int plugin = host.MenuEntryPlugin(i);

@@ -24,8 +24,8 @@ void PrintRegistrations(const HostSimulator& host, FILE* out) {
   }
   for (size_t i = 0; i < host.InterruptCount(); ++i) {
     const HostInterruptRecord* irq = host.Interrupt(i);
-    std::fprintf(out, "interrupt \"%s\" at 0x%04X: request %s, enable %s, priority %s\n",
-                 irq->name, irq->vector, irq->request.name, irq->enable.name, irq->priority.name);
+    std::fprintf(out, "interrupt \"%s\" at 0x%04X: request %s, enable %s, priority %s\n", irq->name,
+                 irq->vector, irq->request.name, irq->enable.name, irq->priority.name);
   }
   for (int sfr = 0x80; sfr <= 0xFF; ++sfr) {
     for (bool read : {true, false}) {

@@ -48,8 +48,9 @@ bool WallClockRun::Turn() {
   wasRunning = true;
 
   uint64_t cycles = simulation.Cycles();
-  uint64_t due = freeRunning ? cycles + kSliceCycles
-                             : paceCycles + uint64_t((now - paceStart) * Simulation::kCyclesPerSecond);
+  uint64_t due = freeRunning
+                     ? cycles + kSliceCycles
+                     : paceCycles + uint64_t((now - paceStart) * Simulation::kCyclesPerSecond);
   if (due > cycles) {
     simulation.RunUntil(std::min(due, cycles + kSliceCycles));
   } else {

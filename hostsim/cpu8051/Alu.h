@@ -9,8 +9,8 @@
 namespace alu {
 
 inline uint8_t WithFlags(uint8_t pswValue, bool cy, bool ac, bool ov) {
-  return static_cast<uint8_t>((pswValue & ~(psw::CY | psw::AC | psw::OV)) |
-                              (cy ? psw::CY : 0) | (ac ? psw::AC : 0) | (ov ? psw::OV : 0));
+  return static_cast<uint8_t>((pswValue & ~(psw::CY | psw::AC | psw::OV)) | (cy ? psw::CY : 0) |
+                              (ac ? psw::AC : 0) | (ov ? psw::OV : 0));
 }
 
 // ADD and ADDC: CY from bit 7, AC from bit 3, OV on signed overflow.

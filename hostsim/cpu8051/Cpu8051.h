@@ -21,10 +21,10 @@ struct MachineState {
   std::array<uint8_t, kIramSize> iram{};
   std::array<uint8_t, kCodeSize> code{};
   std::array<uint8_t, kXramSize> xram{};
-  uint8_t inService = 0;       // priority levels in service: bit 0 low, bit 1 high
-  uint8_t sampledRequests = 0; // request flags latched at the last boundary
-  uint8_t lastP3 = 0xFF;       // P3 as sampled before the previous instruction
-  bool holdOff = false;        // RETI or an IE/IP write: one more instruction first
+  uint8_t inService = 0;        // priority levels in service: bit 0 low, bit 1 high
+  uint8_t sampledRequests = 0;  // request flags latched at the last boundary
+  uint8_t lastP3 = 0xFF;        // P3 as sampled before the previous instruction
+  bool holdOff = false;         // RETI or an IE/IP write: one more instruction first
 };
 
 class Cpu8051 {
@@ -90,9 +90,7 @@ class Cpu8051 {
 
   // Indirect addresses above 0x7F reach no memory on the 8051: writes are
   // lost and reads return 0xFF.
-  uint8_t ReadIndirect(uint8_t address) const {
-    return address < 0x80 ? m.iram[address] : 0xFF;
-  }
+  uint8_t ReadIndirect(uint8_t address) const { return address < 0x80 ? m.iram[address] : 0xFF; }
   void WriteIndirect(uint8_t address, uint8_t value) {
     if (address < 0x80) m.iram[address] = value;
   }

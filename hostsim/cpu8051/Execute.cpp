@@ -1,5 +1,7 @@
 // The instruction set: one case per opcode or per group of opcodes that
-// differ only in their register, in the order of the opcode table.
+// differ only in their register, in the order of the opcode table. The
+// layout is the table's, one line per opcode where it fits.
+// clang-format off
 #include "Alu.h"
 #include "Cpu8051.h"
 

@@ -56,7 +56,8 @@ HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     if (line.empty()) continue;
     if (line[0] != ':') return Failure(number, "record does not start with ':'");
-    if (!DecodeBytes(line, bytes)) return Failure(number, "malformed record (not pairs of hex digits)");
+    if (!DecodeBytes(line, bytes))
+      return Failure(number, "malformed record (not pairs of hex digits)");
     if (bytes.size() < 5 || bytes.size() != 5u + bytes[0]) {
       return Failure(number, "malformed record (length does not match its byte count)");
     }
@@ -64,7 +65,8 @@ HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
     for (size_t i = 0; i + 1 < bytes.size(); ++i) sum = static_cast<uint8_t>(sum + bytes[i]);
     const uint8_t expected = static_cast<uint8_t>(-sum);
     if (expected != bytes.back()) {
-      return Failure(number, "bad checksum (record has " + Hex2(bytes.back()) + ", expected " + Hex2(expected) + ")");
+      return Failure(number, "bad checksum (record has " + Hex2(bytes.back()) + ", expected " +
+                                 Hex2(expected) + ")");
     }
     const size_t count = bytes[0];
     const uint32_t offset = static_cast<uint32_t>((bytes[1] << 8) | bytes[2]);
@@ -72,7 +74,8 @@ HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
     switch (bytes[3]) {
       case kData: {
         const uint32_t address = base + offset;
-        if (address + count > image.size()) return Failure(number, "data beyond the 64 KiB of code memory");
+        if (address + count > image.size())
+          return Failure(number, "data beyond the 64 KiB of code memory");
         for (size_t i = 0; i < count; ++i) (*staged)[address + i] = data[i];
         break;
       }

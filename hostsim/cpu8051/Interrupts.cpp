@@ -27,7 +27,8 @@ unsigned Cpu8051::PollInterrupts() {
   const uint8_t enable = sfrs[sfr::IE];
   if (!(enable & ie::EA) && !m.holdOff) return 0;
   const uint8_t requests = CurrentRequests();
-  const uint8_t polled = static_cast<uint8_t>((m.sampledRequests | earlyRequests) & requests & enable);
+  const uint8_t polled =
+      static_cast<uint8_t>((m.sampledRequests | earlyRequests) & requests & enable);
   m.sampledRequests = requests;
   if (m.holdOff) {
     m.holdOff = false;
@@ -51,7 +52,8 @@ unsigned Cpu8051::Vector(int source, bool high) {
   constexpr unsigned kCallCycles = 2;
   uint8_t& tc = sfrs[sfr::TCON];
   const uint8_t flag = kClearedFlag[source];
-  if (flag && (kEdgeMode[source] == 0 || (tc & kEdgeMode[source]))) tc = static_cast<uint8_t>(tc & ~flag);
+  if (flag && (kEdgeMode[source] == 0 || (tc & kEdgeMode[source])))
+    tc = static_cast<uint8_t>(tc & ~flag);
   m.inService |= high ? 2 : 1;
   Call(static_cast<uint16_t>(0x03 + 8 * source));
   clock += kCallCycles;

@@ -114,7 +114,8 @@ void Cpu8051::AdvanceTimers(unsigned cycles) {
     RaiseTimerFlag(tcon::TF1, overflow, cycles);
   }
   if (run1 && counted1 != 0 && (mode1 & tmod::MODE) != 3) {
-    const unsigned overflow = CountPair(sfrs[sfr::TL1], sfrs[sfr::TH1], mode1 & tmod::MODE, counted1);
+    const unsigned overflow =
+        CountPair(sfrs[sfr::TL1], sfrs[sfr::TH1], mode1 & tmod::MODE, counted1);
     if (!split) RaiseTimerFlag(tcon::TF1, overflow, cycles);
   }
 }

@@ -26,7 +26,9 @@ const NamedSfr kReportedSfrs[] = {
 void PrintState(std::FILE* out, const Cpu8051& cpu, const uint8_t* sfrSpace, uint64_t cycles) {
   const MachineState& state = cpu.State();
   std::fprintf(out, "PC=%04X\n", state.pc);
-  for (const NamedSfr& reg : kReportedSfrs) std::fprintf(out, "%s=%02X\n", reg.name, sfrSpace[reg.address]);
+  for (const NamedSfr& reg : kReportedSfrs)
+    std::fprintf(out, "%s=%02X\n", reg.name, sfrSpace[reg.address]);
   std::fprintf(out, "CYCLES=%" PRIX64 "\n", cycles);
-  for (size_t i = 0; i < state.iram.size(); ++i) std::fprintf(out, "IRAM[%02X]=%02X\n", static_cast<unsigned>(i), state.iram[i]);
+  for (size_t i = 0; i < state.iram.size(); ++i)
+    std::fprintf(out, "IRAM[%02X]=%02X\n", static_cast<unsigned>(i), state.iram[i]);
 }

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
   RunOptions options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "run8051: %s\nusage: run8051.exe [--plugin DLL]... --steps N PROGRAM.hex\n", error.c_str());
+    std::fprintf(stderr,
+                 "run8051: %s\nusage: run8051.exe [--plugin DLL]... --steps N PROGRAM.hex\n",
+                 error.c_str());
     return 2;
   }
   auto image = std::make_unique<CodeImage>();

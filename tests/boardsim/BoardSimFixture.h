@@ -41,7 +41,8 @@ class BoardSimFixture : public BoardFixture {
     WindowPixels pixels(Item(2021));
     uint8_t port = 0xFF;
     for (int led = 0; led < 8; ++led) {
-      if (SevenSegReader::IsLit(pixels.At(16, 30 * led + 16))) port &= static_cast<uint8_t>(~(1u << led));
+      if (SevenSegReader::IsLit(pixels.At(16, 30 * led + 16)))
+        port &= static_cast<uint8_t>(~(1u << led));
     }
     return port;
   }

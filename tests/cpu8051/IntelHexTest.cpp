@@ -20,11 +20,11 @@ TEST(IntelHexTest, LoadsDataAtItsAddressesAndSegmentOffsets) {
   std::istringstream text(
       ":0300000002003AC1\r\n"
       "\n"
-      ":020000020100FB\n"        // segment 0x0100: base 0x1000
+      ":020000020100FB\n"  // segment 0x0100: base 0x1000
       ":02000500A5A5AF\n"
-      ":0400000300000000F9\n"    // a start address, meaningless here
+      ":0400000300000000F9\n"  // a start address, meaningless here
       ":00000001FF\n"
-      ":0100000055AA\n");        // after the end: not read
+      ":0100000055AA\n");  // after the end: not read
   const HexLoadResult result = LoadIntelHex(text, *image);
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ((*image)[0x0000], 0x02);
@@ -46,8 +46,10 @@ TEST(IntelHexTest, RejectsBadInputNamingTheLineAndLoadsNothing) {
       {":0400000002003ABD\n", "line 1: malformed record (length does not match its byte count)"},
       {":00000001\n", "line 1: malformed record (length does not match its byte count)"},
       {"0300000002003AC1\n", "line 1: record does not start with ':'"},
-      {":0300000002003AC1\n:02FFFF001122CD\n:00000001FF\n", "line 2: data beyond the 64 KiB of code memory"},
-      {":020000040001F9\n:0100000055AA\n:00000001FF\n", "line 2: data beyond the 64 KiB of code memory"},
+      {":0300000002003AC1\n:02FFFF001122CD\n:00000001FF\n",
+       "line 2: data beyond the 64 KiB of code memory"},
+      {":020000040001F9\n:0100000055AA\n:00000001FF\n",
+       "line 2: data beyond the 64 KiB of code memory"},
       {":0300000002003AC1\n:00000006FA\n", "line 2: unknown record type 06"},
       {":0300000002003AC1\n", "no end record"},
       {"", "no end record"},

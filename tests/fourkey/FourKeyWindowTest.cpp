@@ -28,10 +28,10 @@ TEST_F(FourKeyWindow, ButtonDownHoldsTheKeyUnderItAndButtonUpThereReleasesIt) {
     int x, y;
     unsigned held;
   } cases[] = {
-      {100, 30, 0b0001},  {80, 10, 0b0001},   {134, 54, 0b0001},  {134, 30, 0b0001},
-      {135, 30, 0},       {80, 55, 0},        {79, 30, 0},        {100, 9, 0},
-      {100, 62, 0},       {100, 70, 0b0010},  {100, 150, 0b0100}, {134, 234, 0b1000},
-      {100, 235, 0},      {30, 260, 0},       {200, 100, 0},
+      {100, 30, 0b0001}, {80, 10, 0b0001},  {134, 54, 0b0001},  {134, 30, 0b0001},
+      {135, 30, 0},      {80, 55, 0},       {79, 30, 0},        {100, 9, 0},
+      {100, 62, 0},      {100, 70, 0b0010}, {100, 150, 0b0100}, {134, 234, 0b1000},
+      {100, 235, 0},     {30, 260, 0},      {200, 100, 0},
   };
   for (const auto& c : cases) {
     Press(c.x, c.y);
@@ -45,8 +45,8 @@ TEST_F(FourKeyWindow, ButtonDownHoldsTheKeyUnderItAndButtonUpThereReleasesIt) {
 // when it comes up on another key, until a button-up on the key itself.
 TEST_F(FourKeyWindow, AKeyReleasedElsewhereStaysHeld) {
   Press(100, 30);
-  Release(135, 30);  // just past the right edge
-  Release(100, 55);  // just past the bottom edge
+  Release(135, 30);   // just past the right edge
+  Release(100, 55);   // just past the bottom edge
   Release(500, 500);  // outside the window
   EXPECT_EQ(HeldKeys(), 0b0001u);
   Press(100, 90);
@@ -77,7 +77,9 @@ TEST_F(FourKeyWindow, RightButtonHoldsNothing) {
 // shows through) when the cap is pressed low.
 TEST_F(FourKeyWindow, PaintsHeldKeysPressedLow) {
   const COLORREF white = RGB(255, 255, 255), grey = RGB(125, 125, 125);
-  auto capTop = [&](int key) { return WindowPixels(record->window).At(90 + 15, 26 + 60 * key + 4); };
+  auto capTop = [&](int key) {
+    return WindowPixels(record->window).At(90 + 15, 26 + 60 * key + 4);
+  };
   Press(100, 90);
   for (int key = 0; key < 4; ++key) EXPECT_EQ(capTop(key), key == 1 ? grey : white) << key;
   Release(100, 90);
@@ -109,7 +111,7 @@ TEST_F(FourKeyWindow, LinkOpensTheMakersPageOnButtonUpInsideItsClickArea) {
   const struct {
     int x, y;
     bool opens;
-  } ups[] = {{5, 255, true},  {99, 264, true},  {99, 260, true},  {100, 260, false},
+  } ups[] = {{5, 255, true},    {99, 264, true}, {99, 260, true},  {100, 260, false},
              {110, 260, false}, {4, 260, false}, {50, 254, false}, {50, 265, false}};
   for (const auto& up : ups) {
     size_t before = shellCalls.size();
@@ -136,7 +138,7 @@ TEST_F(FourKeyWindow, HandCursorShowsOverTheHoverStrip) {
   const struct {
     int x, y;
     bool hand;
-  } moves[] = {{5, 255, true}, {129, 264, true}, {110, 260, true}, {130, 260, false},
+  } moves[] = {{5, 255, true},  {129, 264, true}, {110, 260, true}, {130, 260, false},
                {4, 260, false}, {50, 254, false}, {50, 265, false}, {100, 30, false}};
   for (const auto& move : moves) {
     Mouse(WM_MOUSEMOVE, move.x, move.y);

@@ -22,7 +22,8 @@ class LedColumnView : public FourKeyBoard {
     uint8_t lit = 0;
     for (int row = 0; row < 8; ++row) {
       COLORREF lens = pixels.At(kLensX, kRowPitch * row + kLensDrop);
-      EXPECT_TRUE(lens == kLitLens || lens == kDarkLens) << "row " << row << std::hex << " 0x" << lens;
+      EXPECT_TRUE(lens == kLitLens || lens == kDarkLens)
+          << "row " << row << std::hex << " 0x" << lens;
       if (lens == kLitLens) lit |= 1 << row;
     }
     return lit;
@@ -55,10 +56,10 @@ TEST_F(LedColumnView, IsGreyAllOverOutsideTheLedsAndLabels) {
   ASSERT_GE(pixels.Height(), 8 * kRowPitch);
   const int right = pixels.Width() - 1;
   const int bottom = pixels.Height() - 1;
-  const POINT background[] = {{0, 0},          {right, 0},       {0, bottom},     {right, bottom},
-                              {1, 1},          {right - 1, 1},   {kLensX, 1},     {kLensX, bottom},
-                              {60, 4},         {60, 120},        {right, 150},    {kLensX, 8 * kRowPitch + 1},
-                              {31, 7},         {1, 140}};
+  const POINT background[] = {{0, 0},  {right, 0},     {0, bottom},  {right, bottom},
+                              {1, 1},  {right - 1, 1}, {kLensX, 1},  {kLensX, bottom},
+                              {60, 4}, {60, 120},      {right, 150}, {kLensX, 8 * kRowPitch + 1},
+                              {31, 7}, {1, 140}};
   for (POINT at : background) {
     EXPECT_EQ(pixels.At(at.x, at.y), kGrey) << at.x << ", " << at.y;
   }

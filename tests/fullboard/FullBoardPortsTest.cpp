@@ -141,13 +141,13 @@ struct KeypadCase {
 
 TEST_F(FullBoardPorts, PressedKeysOfDrivenRowsPullTheirColumnsLow) {
   const KeypadCase cases[] = {
-      {{}, 0x0F, 0x0F},          // every row driven, nothing pressed
-      {{0}, 0x7F, 0x77},         // "F": row P3.7, column P3.3
-      {{0}, 0xBF, 0xBF},         // its row not driven: no answer
-      {{4, 6}, 0xBF, 0xB5},      // "B" and "9" in one driven row
-      {{0, 5}, 0x3F, 0x33},      // "F" and "A" in two driven rows
-      {{3, 15}, 0x6F, 0x6E},     // "C" and "0", two rows driven, same column
-      {{15}, 0xEF, 0xEE},        // "0": bottom row P3.4, column P3.0
+      {{}, 0x0F, 0x0F},       // every row driven, nothing pressed
+      {{0}, 0x7F, 0x77},      // "F": row P3.7, column P3.3
+      {{0}, 0xBF, 0xBF},      // its row not driven: no answer
+      {{4, 6}, 0xBF, 0xB5},   // "B" and "9" in one driven row
+      {{0, 5}, 0x3F, 0x33},   // "F" and "A" in two driven rows
+      {{3, 15}, 0x6F, 0x6E},  // "C" and "0", two rows driven, same column
+      {{15}, 0xEF, 0xEE},     // "0": bottom row P3.4, column P3.0
   };
   Toggle();
   for (const KeypadCase& c : cases) {

@@ -44,8 +44,8 @@ struct HitCase {
 
 TEST_F(FullBoardWindow, KeyRectanglesIncludeTheirLeftAndTopEdgesOnly) {
   const HitCase cases[] = {
-      {{80, 100}, 0},  {{134, 144}, 0}, {{135, 120}, -1}, {{100, 145}, -1},
-      {{149, 120}, -1}, {{150, 100}, 1}, {{100, 159}, -1}, {{100, 160}, 4},
+      {{80, 100}, 0},   {{134, 144}, 0},  {{135, 120}, -1}, {{100, 145}, -1},
+      {{149, 120}, -1}, {{150, 100}, 1},  {{100, 159}, -1}, {{100, 160}, 4},
       {{344, 324}, 15}, {{345, 324}, -1}, {{350, 200}, -1},
   };
   for (const HitCase& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(FullBoardWindow, SwitchingOffHoldsTheLevelAndOnAgainRestartsTheCount) {
 // Renders what the pulse panel's lower part should show, title and count,
 // with the panel's own font, and compares it with the window.
 void ExpectPanelText(const WindowPixels& window, const char* count, int countX) {
-  constexpr int kOriginX = 75, kOriginY = 90;   // memory picture -> client
+  constexpr int kOriginX = 75, kOriginY = 90;       // memory picture -> client
   constexpr RECT kCompared = {287, 196, 355, 234};  // panel face, below the switch
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 400, 300);
@@ -214,8 +214,7 @@ TEST_F(FullBoardWindow, RightClickAnywhereShowsTheMakersMessage) {
   ImportDiverter box(host.PluginModule(0), "USER32.dll", "MessageBoxA",
                      reinterpret_cast<void*>(FakeMessageBox));
   ASSERT_TRUE(box.Active());
-  const std::string expected =
-      Gbk(L"Corvale，欢迎访问") + MAKER_WEB_ADDRESS + Gbk(L"获取最新版本");
+  const std::string expected = Gbk(L"Corvale，欢迎访问") + MAKER_WEB_ADDRESS + Gbk(L"获取最新版本");
   for (POINT at : {POINT{5, 5}, POINT{400, 300}}) {
     captured.calls = 0;
     SendMessageA(record->window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
@@ -257,11 +256,11 @@ TEST_F(FullBoardWindow, LinkAreaOpensTheAddressAndShowsTheHand) {
   const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   ASSERT_NE(hand, nullptr);
   const LinkCase cases[] = {
-      {{390, 150}, true},   // on the logo
-      {{378, 80}, true},    // top left corner of the area, above the logo
-      {{426, 219}, true},   // bottom right corner, below the logo
-      {{377, 150}, false}, {{427, 150}, false}, {{400, 79}, false}, {{400, 220}, false},
-      {{100, 120}, false},  // a key
+      {{390, 150}, true},  // on the logo
+      {{378, 80}, true},   // top left corner of the area, above the logo
+      {{426, 219}, true},  // bottom right corner, below the logo
+      {{377, 150}, false}, {{427, 150}, false}, {{400, 79}, false},
+      {{400, 220}, false}, {{100, 120}, false},  // a key
   };
   for (const LinkCase& c : cases) {
     captured = {};

@@ -37,8 +37,8 @@ struct Display {
     for (int bit = 0; bit < 8; ++bit) {
       const COLORREF want = (segments >> bit) & 1 ? kUnlit : kLit;
       EXPECT_EQ(At(digit, kInside[bit]), want)
-          << where << ": digit " << digit << " byte 0x" << std::hex << int(segments)
-          << " bit " << std::dec << bit;
+          << where << ": digit " << digit << " byte 0x" << std::hex << int(segments) << " bit "
+          << std::dec << bit;
     }
     for (const POINT& hole : kHoles) {
       EXPECT_EQ(At(digit, hole), kBackground) << where << ": digit " << digit << " hole";

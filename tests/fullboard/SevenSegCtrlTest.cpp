@@ -13,8 +13,8 @@ namespace {
 class DisplayWindow {
  public:
   DisplayWindow(SevenSegCtrl& control, int width, int height) {
-    window = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
     control.SubclassWindow(window);
   }
   ~DisplayWindow() { DestroyWindow(window); }

@@ -5,9 +5,9 @@ namespace {
 
 bool InModule(const void* address, HMODULE module) {
   HMODULE owner = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     static_cast<LPCSTR>(address), &owner);
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      static_cast<LPCSTR>(address), &owner);
   return owner == module;
 }
 
@@ -54,11 +54,14 @@ TEST_F(HostFixture, FullBoardDeclaresTheConverterInterrupt) {
   const HostInterruptRecord* record = host.Interrupt(0);
   EXPECT_EQ(record->vector, 0x33u);
   EXPECT_STREQ(record->name, "A/D Converter");
-  struct Bit { const HostSfrBit& bit; uint32_t sfr, mask; const char* name; };
-  for (const Bit& expected : {Bit{record->unused, 0x00, 0x00, ""},
-                              Bit{record->request, 0xD8, 0x80, "ADCI"},
-                              Bit{record->enable, 0xA8, 0x40, "EADC"},
-                              Bit{record->priority, 0xB8, 0x40, "Pri"}}) {
+  struct Bit {
+    const HostSfrBit& bit;
+    uint32_t sfr, mask;
+    const char* name;
+  };
+  for (const Bit& expected :
+       {Bit{record->unused, 0x00, 0x00, ""}, Bit{record->request, 0xD8, 0x80, "ADCI"},
+        Bit{record->enable, 0xA8, 0x40, "EADC"}, Bit{record->priority, 0xB8, 0x40, "Pri"}}) {
     EXPECT_EQ(expected.bit.sfr, expected.sfr);
     EXPECT_EQ(expected.bit.mask, expected.mask);
     EXPECT_STREQ(expected.bit.name, expected.name);

@@ -52,8 +52,8 @@ class Image {
   }
 };
 
-const std::set<std::string> kSystemDlls = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL",
-                                           "SHELL32.DLL", "MSVCRT.DLL"};
+const std::set<std::string> kSystemDlls = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "SHELL32.DLL",
+                                           "MSVCRT.DLL"};
 
 class ModuleTables : public ::testing::TestWithParam<const char*> {};
 

@@ -10,14 +10,14 @@ struct Plugin {
   std::vector<std::string> startup;  // the registration calls, in order
 };
 
-const Plugin kFullBoard = {"Trevalon.dll",
-                           {"AgsiDeclareInterrupt(0x33, \"A/D Converter\")",
-                            "AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xA0, 2)",
-                            "AgsiSetWatchOnSFR(0x80, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
-                            "AgsiDefineMenuItem(3004)"}};
-const Plugin kFourKey = {"Quennet.dll",
-                         {"AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
-                          "AgsiDefineMenuItem(3004)"}};
+const Plugin kFullBoard = {
+    "Trevalon.dll",
+    {"AgsiDeclareInterrupt(0x33, \"A/D Converter\")", "AgsiSetWatchOnSFR(0x90, 2)",
+     "AgsiSetWatchOnSFR(0xA0, 2)", "AgsiSetWatchOnSFR(0x80, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
+     "AgsiDefineMenuItem(3004)"}};
+const Plugin kFourKey = {
+    "Quennet.dll",
+    {"AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xB0, 0)", "AgsiDefineMenuItem(3004)"}};
 
 using Entry = int32_t (*)(int32_t, void*);
 
@@ -25,8 +25,8 @@ using Entry = int32_t (*)(int32_t, void*);
 class RawEntry {
  public:
   explicit RawEntry(const char* dll) : module(LoadLibraryA(dll)) {
-    entry = reinterpret_cast<Entry>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
+    entry =
+        reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
   }
   ~RawEntry() { FreeLibrary(module); }
   int32_t Check(uint32_t processor) { return entry(0, &processor); }
@@ -42,7 +42,8 @@ TEST_P(PluginEntry, ChecksTheWholeProcessorWordAndAnswersOtherCodesWithOne) {
   RawEntry plugin(GetParam().dll);
   ASSERT_NE(plugin.entry, nullptr);
   EXPECT_EQ(plugin.Check(8051), 1);
-  for (uint32_t other : {8052u, 51u, 0u, 0x10000u + 8051u}) EXPECT_EQ(plugin.Check(other), 0) << other;
+  for (uint32_t other : {8052u, 51u, 0u, 0x10000u + 8051u})
+    EXPECT_EQ(plugin.Check(other), 0) << other;
   for (int32_t code : {2, 3, 4, -1}) EXPECT_EQ(plugin.Call(code), 1) << code;
   EXPECT_TRUE(CallLog().empty());
 }
@@ -75,7 +76,8 @@ TEST_P(PluginEntry, FirstWatchFailingStillMakesTheOthersButDefinesNoMenu) {
 TEST_P(PluginEntry, FailingMenuItemRefusesTheInitialisation) {
   host.FailRegistration("AgsiDefineMenuItem");
   EXPECT_FALSE(host.LoadPlugin(GetParam().dll));
-  EXPECT_STREQ(host.LastError(), (std::string(GetParam().dll) + ": the plug-in refused to initialise").c_str());
+  EXPECT_STREQ(host.LastError(),
+               (std::string(GetParam().dll) + ": the plug-in refused to initialise").c_str());
   EXPECT_EQ(CallLog(), GetParam().startup);
 }
 

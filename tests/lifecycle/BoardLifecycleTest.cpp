@@ -130,7 +130,10 @@ TEST_P(BoardLifecycle, TheRealTimerPolls) {
 
 TEST_P(BoardLifecycle, ActivationIsReportedToTheHost) {
   HWND window = Toggle();
-  struct Case { WPARAM state; HWND focus; };
+  struct Case {
+    WPARAM state;
+    HWND focus;
+  };
   for (const Case& c : {Case{WA_INACTIVE, nullptr}, Case{WA_ACTIVE, window},
                         Case{WA_INACTIVE, nullptr}, Case{WA_CLICKACTIVE, window}}) {
     SendMessageA(window, WM_ACTIVATE, c.state, 0);
@@ -165,7 +168,8 @@ TEST_P(BoardLifecycle, AWindowDestroyedWithoutClosingCanBeOpenedAgain) {
   EXPECT_TRUE(IsWindow(Toggle()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBoards, BoardLifecycle, ::testing::Values("Trevalon.dll", "Quennet.dll"),
+INSTANTIATE_TEST_SUITE_P(BothBoards, BoardLifecycle,
+                         ::testing::Values("Trevalon.dll", "Quennet.dll"),
                          [](const auto& info) { return std::string(info.param).substr(0, 7); });
 
 }  // namespace

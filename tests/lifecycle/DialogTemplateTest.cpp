@@ -51,8 +51,9 @@ class Reader {
 
 Template ReadTemplate(const char* dll) {
   HMODULE module = LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  HRSRC resource = FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG),
-                                   MAKEINTRESOURCEA(3004), MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));
+  HRSRC resource =
+      FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG), MAKEINTRESOURCEA(3004),
+                      MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));
   EXPECT_NE(resource, nullptr) << dll;
   Template t = {};
   if (!resource) return t;
@@ -92,7 +93,8 @@ Template ReadTemplate(const char* dll) {
 // either form.
 bool SameClass(const std::wstring& actual, const std::wstring& expected) {
   return _wcsicmp(actual.c_str(), expected.c_str()) == 0 ||
-         (expected == L"Button" && actual == L"#128") || (expected == L"Static" && actual == L"#130");
+         (expected == L"Button" && actual == L"#128") ||
+         (expected == L"Static" && actual == L"#130");
 }
 
 struct Expected {
@@ -107,13 +109,39 @@ constexpr DWORD kVisibleGroup = WS_CHILD | WS_VISIBLE | WS_GROUP;
 
 const Expected kBoards[] = {
     {"Trevalon.dll",
-     {kBoardStyle, 0, 20, 230, 255, 210, L"", L"", L"MCS-51单片机实验仿真板", L"MS Sans Serif", 10, 0, 0, 1,
+     {kBoardStyle,
+      0,
+      20,
+      230,
+      255,
+      210,
+      L"",
+      L"",
+      L"MCS-51单片机实验仿真板",
+      L"MS Sans Serif",
+      10,
+      0,
+      0,
+      1,
       {{IDOK, L"Button", L"OK", kHiddenDefault, 0, 217, 175, 30, 14},
        {IDCANCEL, L"Button", L"Cancel", kHiddenPush, 0, 174, 180, 30, 14},
        {2003, L"Static", L"Static", kVisibleGroup, WS_EX_CLIENTEDGE, 0, 1, 255, 52},
        {2021, L"Static", L"", kVisibleGroup, WS_EX_DLGMODALFRAME, 1, 56, 41, 151}}}},
     {"Quennet.dll",
-     {kBoardStyle, 0, 120, 60, 202, 165, L"", L"", L"键盘、LED显示实验仿真板", L"MS Sans Serif", 10, 0, 0, 1,
+     {kBoardStyle,
+      0,
+      120,
+      60,
+      202,
+      165,
+      L"",
+      L"",
+      L"键盘、LED显示实验仿真板",
+      L"MS Sans Serif",
+      10,
+      0,
+      0,
+      1,
       {{IDOK, L"Button", L"OK", kHiddenDefault, 0, 42, 130, 30, 14},
        {IDCANCEL, L"Button", L"Cancel", kHiddenPush, 0, 43, 113, 30, 14},
        {2021, L"Static", L"", kVisibleGroup, WS_EX_CLIENTEDGE, 1, 1, 39, 148},

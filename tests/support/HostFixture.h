@@ -19,9 +19,7 @@ class HostFixture : public ::testing::Test {
   }
   void TearDown() override { host.Reset(); }
 
-  void Load(const char* plugin) {
-    ASSERT_TRUE(host.LoadPlugin(plugin)) << host.LastError();
-  }
+  void Load(const char* plugin) { ASSERT_TRUE(host.LoadPlugin(plugin)) << host.LastError(); }
 
   std::vector<std::string> CallLog() const {
     std::vector<std::string> lines;

@@ -15,7 +15,8 @@ ImportDiverter::ImportDiverter(HMODULE module, const char* dll, const char* func
                                void* replacement) {
   auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(module);
   auto* nt = At<IMAGE_NT_HEADERS32>(module, dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const IMAGE_DATA_DIRECTORY& imports =
+      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   if (!imports.VirtualAddress) return;
   for (auto* import = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports.VirtualAddress); import->Name;
        ++import) {

@@ -3,8 +3,8 @@
 namespace {
 
 // Centres of the segments a..g and the point, relative to the digit origin.
-const POINT kCentres[8] = {{59, 17}, {112, 68}, {99, 176}, {33, 242},
-                           {-18, 175}, {-5, 66}, {47, 117}, {120, 243}};
+const POINT kCentres[8] = {{59, 17},   {112, 68}, {99, 176}, {33, 242},
+                           {-18, 175}, {-5, 66},  {47, 117}, {120, 243}};
 
 }  // namespace
 
