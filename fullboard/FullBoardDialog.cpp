@@ -45,30 +45,27 @@ void FullBoardDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL FullBoardDialog::OnInitDialog() {
   BoardDialog::OnInitDialog();
-  FitDisplayAbovePicture();
+  FitControlsToPicture();
   return TRUE;
 }
 
 // At large dialog-unit scales the template's display reaches down into the
 // picture and hides the top keypad row: it then ends where the picture
-// begins. The LED column, beside the picture, likewise never reaches into it
-// from the left.
-void FullBoardDialog::FitDisplayAbovePicture() {
-  struct Fit {
-    CWnd& control;
-    bool above;  // else: left of the picture
-  };
-  for (const Fit& fit : {Fit{sevenSeg, true}, Fit{ledColumn, false}}) {
-    CRect rect;
-    fit.control.GetWindowRect(rect);
-    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
-    LONG& edge = fit.above ? rect.bottom : rect.right;
-    const LONG limit = fit.above ? kPictureOrigin.y : kPictureOrigin.x;
-    if (edge <= limit) continue;
-    edge = limit;
-    ::SetWindowPos(fit.control.m_hWnd, nullptr, 0, 0, rect.Width(), rect.Height(),
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+// begins. The LED column beside the picture ends just short of the keys,
+// wide enough for its labels in any font.
+void FullBoardDialog::FitControlsToPicture() {
+  CRect display;
+  sevenSeg.GetWindowRect(display);
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&display), 2);
+  if (display.bottom > kPictureOrigin.y) {
+    ::SetWindowPos(sevenSeg.m_hWnd, nullptr, 0, 0, display.Width(),
+                   kPictureOrigin.y - display.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  CRect column;
+  ledColumn.GetWindowRect(column);
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&column), 2);
+  ::SetWindowPos(ledColumn.m_hWnd, nullptr, 0, 0, kLedColumnRight - column.left, column.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {

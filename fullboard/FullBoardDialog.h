@@ -30,7 +30,7 @@ class FullBoardDialog : public BoardDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void FitDisplayAbovePicture();
+  void FitControlsToPicture();
   void StepPulseSource();
 
   HCURSOR handCursor = nullptr;

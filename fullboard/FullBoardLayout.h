@@ -20,6 +20,9 @@ constexpr COLORREF kShadowBlack = RGB(0, 0, 0);
 constexpr int kPenWidth = 2;
 
 constexpr POINT kPictureOrigin = {75, 90};
+// The LED column reaches to just short of the first key face (client x 80),
+// over the picture's left border, so that its labels have room.
+constexpr int kLedColumnRight = 78;
 // The memory picture is this much smaller than the client area.
 constexpr SIZE kPictureShrink = {77, 92};
 

@@ -283,13 +283,17 @@ RECT ChildRect(HWND dialog, int item) {
   return rect;
 }
 
-// The picture starts at client (75, 90); the two controls stay clear of it
-// whatever the dialog-unit scale, so the top key row is never covered.
+// The picture starts at client (75, 90); the display stays above it and the
+// LED column short of the first key face (x 80) whatever the dialog-unit
+// scale, so no key is ever covered.
 TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
   HWND dialog = record->window;
   EXPECT_LE(ChildRect(dialog, 2003).bottom, 90);
   EXPECT_GT(ChildRect(dialog, 2003).right, 400) << "the display still spans the window";
-  EXPECT_LE(ChildRect(dialog, 2021).right, 75);
+  EXPECT_LE(ChildRect(dialog, 2021).right, 80);
+  RECT column = {};
+  GetClientRect(GetDlgItem(dialog, 2021), &column);
+  EXPECT_GE(column.right, 64) << "room for the labels";
 
   WindowPixels pixels(dialog);
   pixels.SavePng("fullboard-window.png");
