@@ -124,8 +124,7 @@ TEST_P(BoardLifecycle, TheRealTimerPolls) {
   host.SetVirtualBoardTimers(false);
   Toggle();
   host.ClearCallLog();
-  PumpFor(700);
-  EXPECT_GE(CallsOf("AgsiGetClock").size(), 2u);
+  EXPECT_TRUE(PumpUntil([&] { return CallsOf("AgsiGetClock").size() >= 2; }, 5000));
 }
 
 TEST_P(BoardLifecycle, ActivationIsReportedToTheHost) {

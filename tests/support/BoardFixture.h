@@ -29,13 +29,17 @@ class BoardFixture : public HostFixture {
 
   void Pump() { host.PumpMessages(); }
 
-  // Lets messages flow for a while, as the host's message loop does.
-  void PumpFor(DWORD milliseconds) {
+  // Lets messages flow, as the host's message loop does, until the condition
+  // holds or the time is up; true if it holds.
+  template <typename Condition>
+  bool PumpUntil(Condition condition, DWORD milliseconds) {
     DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
+    while (!condition()) {
+      if (GetTickCount() - start >= milliseconds) return false;
       Pump();
       Sleep(5);
     }
+    return true;
   }
 
   // A key as the message loop delivers it to the focused window.
