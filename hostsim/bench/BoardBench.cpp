@@ -12,9 +12,9 @@
 namespace {
 
 constexpr double kSimulatedSeconds = 60.0;
-// Each case runs this often and keeps its fastest run, which is the one
-// least disturbed by the rest of the machine.
-constexpr int kRepeats = 3;
+// The three cases run in turn this many rounds, and each keeps its fastest
+// run, the one least disturbed by the rest of the machine.
+constexpr int kRounds = 5;
 
 double WallSeconds() {
   LARGE_INTEGER now, frequency;
@@ -59,15 +59,6 @@ bool RunOnce(const std::string& program, Board board, Measure& measure) {
   return true;
 }
 
-bool Fastest(const std::string& program, Board board, Measure& fastest) {
-  for (int i = 0; i < kRepeats; ++i) {
-    Measure measure;
-    if (!RunOnce(program, board, measure)) return false;
-    if (i == 0 || measure.seconds < fastest.seconds) fastest = measure;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main() {
@@ -75,11 +66,17 @@ int main() {
               "refresh req/s");
   for (const char* name : {"scan-steady", "scan-changing"}) {
     std::string program = std::string("bench\\") + name + ".hex";
-    Measure bare, closed, open;
-    if (!Fastest(program, Board::kNone, bare) || !Fastest(program, Board::kClosed, closed) ||
-        !Fastest(program, Board::kOpen, open)) {
-      return 1;
+    Measure fastest[3];
+    for (int round = 0; round < kRounds; ++round) {
+      for (int board = 0; board < 3; ++board) {
+        Measure measure;
+        if (!RunOnce(program, static_cast<Board>(board), measure)) return 1;
+        if (round == 0 || measure.seconds < fastest[board].seconds) fastest[board] = measure;
+      }
     }
+    const Measure& bare = fastest[0];
+    const Measure& closed = fastest[1];
+    const Measure& open = fastest[2];
     auto slowdown = [&](const Measure& m) {
       return (m.seconds - bare.seconds) / bare.seconds * 100;
     };
@@ -88,8 +85,8 @@ int main() {
                 open.refreshes / kSimulatedSeconds);
   }
   std::printf(
-      "(%.0f simulated seconds at 12 MHz, free-running, fastest of %d runs; board windows "
+      "(%.0f simulated seconds at 12 MHz, free-running, fastest of %d rounds; board windows "
       "repainted 30 times a second of wall time)\n",
-      kSimulatedSeconds, kRepeats);
+      kSimulatedSeconds, kRounds);
   return 0;
 }
