@@ -3,15 +3,6 @@
 
 namespace {
 
-std::string Printf(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
 std::string FileName(const std::string& path) {
   size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -19,12 +10,8 @@ std::string FileName(const std::string& path) {
 
 // The folder of this module, where the withheld-service modules live too.
 std::string HostFolder() {
-  HMODULE self = nullptr;
-  GetModuleHandleExA(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &self);
   char path[MAX_PATH] = {};
-  GetModuleFileNameA(self, path, MAX_PATH);
+  GetModuleFileNameA(HostModule(), path, MAX_PATH);
   std::string folder = path;
   return folder.substr(0, folder.find_last_of("\\/") + 1);
 }
@@ -33,10 +20,7 @@ std::string HostFolder() {
 
 bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
   std::string name = FileName(path);
-  HMODULE services = nullptr;
-  GetModuleHandleExA(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCSTR>(&HostSimulator::Instance), &services);
+  HMODULE services = HostModule();
   if (withheldService) {
     std::string module = HostFolder() + "withheld\\no-" + withheldService + ".dll";
     services = LoadLibraryA(module.c_str());
@@ -52,20 +36,20 @@ bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
     DWORD attributes = GetFileAttributesA(path);
     state->lastError =
         attributes == INVALID_FILE_ATTRIBUTES
-            ? Printf("%s: no such file", path)
-            : Printf("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
+            ? Format("%s: no such file", path)
+            : Format("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
     return false;
   }
-  auto entry = reinterpret_cast<int32_t (*)(int32_t, void*)>(
+  auto entry = reinterpret_cast<PluginEntry>(
       reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
   if (!entry) {
     FreeLibrary(module);
-    state->lastError = Printf("%s: not a plug-in (it exports no AgsiEntry)", path);
+    state->lastError = Format("%s: not a plug-in (it exports no AgsiEntry)", path);
     return false;
   }
 
   int index = static_cast<int>(state->plugins.size());
-  state->plugins.push_back({module, name});
+  state->plugins.push_back({module, entry, name});
   uint32_t processor = kProcessor8051;
   HostConfig config = {services, {1, 0, 0}};
   bool fits = entry(0, &processor) != 0;
@@ -73,8 +57,8 @@ bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
   bool initialised = fits && entry(1, &config) != 0;
   state->loading = kNoPlugin;
   if (!initialised) {
-    state->lastError = fits ? Printf("%s: the plug-in refused to initialise", path)
-                            : Printf("%s: the plug-in does not support the 8051", path);
+    state->lastError = fits ? Format("%s: the plug-in refused to initialise", path)
+                            : Format("%s: the plug-in does not support the 8051", path);
     state->Forget(index);
     state->plugins.pop_back();
     FreeLibrary(module);
@@ -91,10 +75,8 @@ const char* HostSimulator::PluginName(size_t index) const {
 }
 
 int32_t HostSimulator::CallEntry(size_t plugin, int32_t code, void* data) {
-  auto entry = reinterpret_cast<int32_t (*)(int32_t, void*)>(
-      reinterpret_cast<void (*)()>(GetProcAddress(state->plugins[plugin].module, "AgsiEntry")));
   state->loading = static_cast<int>(plugin);
-  int32_t result = entry(code, data);
+  int32_t result = state->plugins[plugin].entry(code, data);
   state->loading = kNoPlugin;
   return result;
 }

@@ -62,7 +62,6 @@ uint32_t HostSimulator::RequestWindowUpdate() {
 uint32_t HostSimulator::HandleFocus(HWND window) {
   state->Log("AgsiHandleFocus(%s)", window ? "window" : "0");
   state->focus = window;
-  ++state->focusCalls;
   return 1;
 }
 

@@ -81,7 +81,6 @@ class AGSIHOST_API HostSimulator {
   void SetVirtualBoardTimers(bool on);
   void TickBoards(UINT_PTR timerId);
   HWND FocusWindow() const;
-  size_t FocusCallCount() const;
   size_t InterruptCount() const;
   const HostInterruptRecord* Interrupt(size_t index) const;
 

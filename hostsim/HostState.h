@@ -23,10 +23,36 @@ struct Owned {
   int owner;
 };
 
+using PluginEntry = int32_t (*)(int32_t code, void* data);
+
 struct Plugin {
   HMODULE module;
+  PluginEntry entry;
   std::string name;
 };
+
+inline std::string FormatV(const char* format, va_list args) {
+  char text[512];
+  vsnprintf(text, sizeof text, format, args);
+  return text;
+}
+
+inline std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatV(format, args);
+  va_end(args);
+  return text;
+}
+
+// The module the host's code is in: AgsiHost.dll.
+inline HMODULE HostModule() {
+  HMODULE self = nullptr;
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&HostModule), &self);
+  return self;
+}
 
 template <typename T>
 void DropOwnedBy(std::vector<T>& items, int owner) {
@@ -55,7 +81,6 @@ class HostState {
   std::vector<Owned<HostDialogRecord>> records;
   std::vector<Owned<HostInterruptRecord>> interrupts;
   HWND focus = nullptr;
-  size_t focusCalls = 0;
   bool virtualTimers = false;
   size_t refreshRequests = 0;
 
@@ -78,12 +103,10 @@ class HostState {
   }
 
   void Write(const char* format, ...) {
-    char line[512];
     va_list args;
     va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
+    log.push_back(FormatV(format, args));
     va_end(args);
-    log.push_back(line);
   }
 
   bool Fails(const char* service) const {

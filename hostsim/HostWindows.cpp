@@ -56,7 +56,6 @@ void HostSimulator::TickBoards(UINT_PTR timerId) {
 }
 
 HWND HostSimulator::FocusWindow() const { return state->focus; }
-size_t HostSimulator::FocusCallCount() const { return state->focusCalls; }
 size_t HostSimulator::InterruptCount() const { return state->interrupts.size(); }
 const HostInterruptRecord* HostSimulator::Interrupt(size_t index) const {
   return state->interrupts[index].item;
