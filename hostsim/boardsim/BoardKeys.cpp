@@ -1,5 +1,7 @@
 #include "BoardKeys.h"
 
+#include "OpenBoards.h"
+
 #include <cstring>
 #include <vector>
 
@@ -38,11 +40,9 @@ bool SameBoard(const char* pluginFile, const char* board) {
 bool FindKey(const HostSimulator& host, const std::string& label, KeyPlace& place) {
   for (const BoardKey& key : AllKeys()) {
     if (key.label != label) continue;
-    for (size_t m = 0; m < host.MenuEntryCount(); ++m) {
-      int plugin = host.MenuEntryPlugin(m);
-      const HostDialogRecord* record = host.MenuEntry(m)->dialog;
-      if (plugin >= 0 && SameBoard(host.PluginName(plugin), key.board) && record->window) {
-        place = {record->window, key.point};
+    for (const OpenBoard& board : OpenBoards(host)) {
+      if (SameBoard(board.pluginFile, key.board)) {
+        place = {board.window, key.point};
         return true;
       }
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BoardKeys.h"
+#include "OpenBoards.h"
 #include "WindowPixels.h"
 
 namespace {
@@ -61,16 +62,11 @@ bool Deliver(const HostSimulator& host, const MouseEvent& event) {
   return true;
 }
 
-bool WriteSnapshots(HostSimulator& host, const std::string& path) {
-  size_t open = 0;
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i)
-    open += host.MenuEntry(i)->dialog->window != nullptr;
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
-    const HostDialogRecord* record = host.MenuEntry(i)->dialog;
-    int plugin = host.MenuEntryPlugin(i);
-    if (!record->window || plugin < 0) continue;
-    std::string file = SnapshotPath(path, host.PluginName(plugin), open > 1);
-    if (!WindowPixels(record->window).SavePng(file.c_str())) {
+bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
+  std::vector<OpenBoard> boards = OpenBoards(host);
+  for (const OpenBoard& board : boards) {
+    std::string file = SnapshotPath(path, board.pluginFile, boards.size() > 1);
+    if (!WindowPixels(board.window).SavePng(file.c_str())) {
       std::fprintf(stderr, "boardsim: cannot write %s\n", file.c_str());
       return false;
     }

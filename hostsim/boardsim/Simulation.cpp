@@ -1,29 +1,23 @@
 #include "Simulation.h"
 
-Simulation::Simulation(HostSimulator& host)
-    : host(host), cpu(new HostCpu(host)), image(new CodeImage()) {
-  image->fill(0);
-  Reset();
-}
+Simulation::Simulation(HostSimulator& host) : host(host), cpu(new HostCpu(host)) { Reset(); }
 
+// The core's code memory is the program; a reset keeps it.
 bool Simulation::LoadProgram(const std::string& path, std::string& message) {
-  auto loaded = std::make_unique<CodeImage>();
-  loaded->fill(0);
-  HexLoadResult result = LoadIntelHexFile(path, *loaded);
+  auto image = std::make_unique<CodeImage>();
+  image->fill(0);
+  HexLoadResult result = LoadIntelHexFile(path, *image);
   if (!result.ok) {
     message = result.message;
     return false;
   }
-  image = std::move(loaded);
+  cpu->Core().LoadCode(image->data(), image->size());
   programPath = path;
   Reset();
   return true;
 }
 
-void Simulation::Reset() {
-  cpu->Core().LoadCode(image->data(), image->size());
-  cpu->Core().Reset();
-}
+void Simulation::Reset() { cpu->Core().Reset(); }
 
 void Simulation::SetRunning(bool running) { host.SetRunning(running); }
 

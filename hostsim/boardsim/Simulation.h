@@ -35,6 +35,5 @@ class Simulation {
  private:
   HostSimulator& host;
   std::unique_ptr<HostCpu> cpu;
-  std::unique_ptr<CodeImage> image;
   std::string programPath;
 };

@@ -27,7 +27,6 @@ int RunWindow(HostSimulator& host, Simulation& simulation) {
     std::fprintf(stderr, "boardsim: cannot create the main window\n");
     return 1;
   }
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
   simulation.SetRunning(true);
   WallClockRun run(host, simulation);
   while (run.Turn()) {

@@ -1,9 +1,9 @@
-// A run in the board simulator's own window, paced to real time for a
-// 12 MHz crystal or, when chosen, as fast as the machine goes.
+// A run in the board simulator's own window, beside the boards already
+// open, paced to real time for a 12 MHz crystal or, when chosen, as fast as
+// the machine goes.
 #pragma once
 
 #include "HostSimulator.h"
-#include "Options.h"
 #include "Simulation.h"
 
 int RunWindow(HostSimulator& host, Simulation& simulation);

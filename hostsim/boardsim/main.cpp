@@ -51,9 +51,8 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     PrintRegistrations(host, stdout);
     return 0;
   }
-  if (!options.headless) return RunWindow(host, simulation);
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
-  return RunHeadless(host, simulation, options);
+  return options.headless ? RunHeadless(host, simulation, options) : RunWindow(host, simulation);
 }
 
 }  // namespace
