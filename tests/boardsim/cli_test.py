@@ -1,16 +1,13 @@
 #!/usr/bin/env python3
 """boardsim.exe: bad arguments and files get a message and a non-zero exit;
 a headless run with two boards writes one snapshot per board."""
-import argparse
 import os
 import struct
-import subprocess
+import sys
 import tempfile
 
-
-def run(runner, args):
-    return subprocess.run(runner + args, capture_output=True, text=True, timeout=120,
-                          stdin=subprocess.DEVNULL)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from command_cases import count_failures, run, runner_from_arguments  # noqa: E402
 
 
 def png_size(path):
@@ -22,9 +19,7 @@ def png_size(path):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--runner", required=True, nargs="+")
-    runner = parser.parse_args().runner
+    runner = runner_from_arguments()
     folder = tempfile.mkdtemp()
     bad = os.path.join(folder, "bad.hex")
     with open(bad, "w") as f:
@@ -49,12 +44,7 @@ def main():
         (headless + ["--plugin", "Quennet.dll", "--press", "5:0:0.1"], 1,
          "no open board has the key '5'"),
     ]
-    failures = 0
-    for args, code, message in cases:
-        result = run(runner, args)
-        if result.returncode != code or message not in result.stderr:
-            failures += 1
-            print(f"FAIL {args}: exit {result.returncode}, stderr {result.stderr!r}")
+    failures = count_failures(runner, cases)
 
     snapshot = os.path.join(folder, "boards.png")
     result = run(runner, headless + ["--plugin", "Trevalon.dll", "--plugin", "Quennet.dll",

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 """run8051.exe refuses bad arguments and bad files with a message and a
 non-zero exit, and never crashes."""
-import argparse
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from command_cases import count_failures, run, runner_from_arguments  # noqa: E402
 
 GOOD_HEX = ":0300000002003AC1\n:00000001FF\n"
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--runner", required=True, nargs="+")
-    runner = parser.parse_args().runner
+    runner = runner_from_arguments()
     folder = tempfile.mkdtemp()
     good = os.path.join(folder, "good.hex")
     bad = os.path.join(folder, "bad.hex")
@@ -34,15 +33,8 @@ def main():
         (["--steps", "1", "--plugin", os.path.join(folder, "none.dll"), good], 1, "none.dll"),
         (["--steps", "1", "--plugin", good, good], 1, "good.hex"),
     ]
-    failures = 0
-    for args, code, message in cases:
-        result = subprocess.run(runner + args, capture_output=True, text=True, timeout=60,
-                                stdin=subprocess.DEVNULL)
-        if result.returncode != code or message not in result.stderr:
-            failures += 1
-            print(f"FAIL {args}: exit {result.returncode}, stderr {result.stderr!r}")
-    result = subprocess.run(runner + ["--steps", "2", good], capture_output=True, text=True,
-                            timeout=60, stdin=subprocess.DEVNULL)
+    failures = count_failures(runner, cases, timeout=60)
+    result = run(runner, ["--steps", "2", good], timeout=60)
     if result.returncode != 0 or "PC=003B" not in result.stdout or "CYCLES=3" not in result.stdout:
         failures += 1
         print(f"FAIL good run: exit {result.returncode}, output {result.stdout[:200]!r}")

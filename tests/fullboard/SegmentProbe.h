@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SevenSegReader.h"
 #include "WindowPixels.h"
 
 namespace segprobe {
@@ -16,9 +17,6 @@ constexpr COLORREF kLit = RGB(255, 0, 0);
 constexpr COLORREF kUnlit = RGB(230, 230, 230);
 constexpr COLORREF kBackground = RGB(180, 180, 180);
 
-// Well inside each shape, in cell pixels: segments a to g, then the point.
-constexpr POINT kInside[8] = {{105, 18}, {157, 68}, {144, 175}, {79, 242},
-                              {29, 175}, {42, 65},  {93, 117},  {166, 243}};
 // The holes of the figure 8, where only the cell's background shows.
 constexpr POINT kHoles[2] = {{93, 68}, {89, 175}};
 
@@ -36,7 +34,8 @@ struct Display {
   void ExpectShows(int digit, uint8_t segments, const std::string& where) const {
     for (int bit = 0; bit < 8; ++bit) {
       const COLORREF want = (segments >> bit) & 1 ? kUnlit : kLit;
-      EXPECT_EQ(At(digit, kInside[bit]), want)
+      const POINT inside = SevenSegReader::SegmentCentre(pixels, digit, bit, digitCount);
+      EXPECT_EQ(pixels.At(inside.x, inside.y), want)
           << where << ": digit " << digit << " byte 0x" << std::hex << int(segments) << " bit "
           << std::dec << bit;
     }

@@ -20,9 +20,8 @@ class BoardLifecycle : public BoardFixture, public ::testing::WithParamInterface
   void SetUp() override {
     BoardFixture::SetUp();
     LoadBoard(GetParam());
-    ClearCallLog();
+    host.ClearCallLog();
   }
-  void ClearCallLog() { host.ClearCallLog(); }
 };
 
 TEST_P(BoardLifecycle, MenuItemOpensAndClosesTheBoard) {
