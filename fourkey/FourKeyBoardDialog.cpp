@@ -11,16 +11,6 @@ const char kLinkText[] = "访问Corvale";
 const char kLinkFace[] = "宋体";
 constexpr int kLinkFontHeight = 12;
 
-bool Inside(const RECT& rect, CPoint point) { return ::PtInRect(&rect, point) != FALSE; }
-
-// A child window's rectangle in its dialog's client pixels.
-CRect ChildRect(HWND dialog, HWND child) {
-  CRect rect;
-  ::GetWindowRect(child, rect);
-  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(FourKeyBoardDialog, BoardDialog)
@@ -51,12 +41,11 @@ BOOL FourKeyBoardDialog::OnInitDialog() {
 // the link (wide enough for its labels in any default font), and the
 // picture is kept right of the keys.
 void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
-  CRect leds = ChildRect(m_hWnd, ledColumn.m_hWnd);
-  ::SetWindowPos(ledColumn.m_hWnd, nullptr, 0, 0, kLedColumnRight - leds.left,
-                 kLedColumnBottom - leds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CRect leds = ChildRect(ledColumn.m_hWnd);
+  ResizeChild(ledColumn.m_hWnd, kLedColumnRight - leds.left, kLedColumnBottom - leds.top);
 
   HWND picture = ::GetDlgItem(m_hWnd, -1);
-  CRect placed = ChildRect(m_hWnd, picture);
+  CRect placed = ChildRect(picture);
   const int pictureLeft = std::max<int>(placed.left, kPictureLeftmost);
   ::SetWindowPos(picture, nullptr, pictureLeft, placed.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -140,7 +129,7 @@ void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
 // No capture: a key whose button comes up off it stays held, for the
 // program as on screen, until a button-up on it or a new window.
 void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
-  if (Inside(kLinkClick, point)) {
+  if (CRect(kLinkClick).PtInRect(point)) {
     OpenMakerPage();
   }
   for (int key = 0; key < kFourKeyCount; ++key) {
@@ -151,7 +140,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FourKeyBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(Inside(kLinkHover, point), kHandCursor, handCursor, arrowCursor);
+  PointAt(CRect(kLinkHover).PtInRect(point), kHandCursor, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

@@ -20,8 +20,6 @@ CRect Offset(const RECT& rect, POINT by) {
   return CRect(rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y);
 }
 
-bool Contains(const RECT& rect, CPoint point) { return ::PtInRect(&rect, point) != 0; }
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(FullBoardDialog, BoardDialog)
@@ -54,18 +52,12 @@ BOOL FullBoardDialog::OnInitDialog() {
 // begins. The LED column beside the picture ends just short of the keys,
 // wide enough for its labels in any font.
 void FullBoardDialog::FitControlsToPicture() {
-  CRect display;
-  sevenSeg.GetWindowRect(display);
-  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&display), 2);
+  CRect display = ChildRect(sevenSeg.m_hWnd);
   if (display.bottom > kPictureOrigin.y) {
-    ::SetWindowPos(sevenSeg.m_hWnd, nullptr, 0, 0, display.Width(),
-                   kPictureOrigin.y - display.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ResizeChild(sevenSeg.m_hWnd, display.Width(), kPictureOrigin.y - display.top);
   }
-  CRect column;
-  ledColumn.GetWindowRect(column);
-  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&column), 2);
-  ::SetWindowPos(ledColumn.m_hWnd, nullptr, 0, 0, kLedColumnRight - column.left, column.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CRect column = ChildRect(ledColumn.m_hWnd);
+  ResizeChild(ledColumn.m_hWnd, kLedColumnRight - column.left, column.Height());
 }
 
 int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {
@@ -94,14 +86,14 @@ void FullBoardDialog::UpdateFromPorts() {
 // Several keys can be held at once: a key is released only by a button
 // release over its own rectangle, and the mouse is not captured.
 void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
-  if (Contains(kPulseSwitchArea, point)) {
+  if (CRect(kPulseSwitchArea).PtInRect(point)) {
     pulseOn = !pulseOn;
     if (pulseOn) pulseCount = 0;
   }
   for (int k = 0; k < kKeyCount; ++k) {
     if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
   }
-  if (Contains(kLinkArea, point)) {
+  if (CRect(kLinkArea).PtInRect(point)) {
     OpenMakerPage();
   }
   InvalidateRect(nullptr, FALSE);
@@ -117,7 +109,7 @@ void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(Contains(kLinkArea, point), kHandCursor, handCursor, arrowCursor);
+  PointAt(CRect(kLinkArea).PtInRect(point), kHandCursor, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

@@ -92,3 +92,14 @@ void BoardDialog::PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURS
   arrow = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
   ::SetCursor(overLink ? hand : arrow);
 }
+
+CRect BoardDialog::ChildRect(HWND child) const {
+  CRect rect;
+  ::GetWindowRect(child, rect);
+  ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+void BoardDialog::ResizeChild(HWND child, int width, int height) {
+  ::SetWindowPos(child, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -40,6 +40,12 @@ class BoardDialog : public CDialog {
   static void OpenMakerPage();
   static void PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURSOR& arrow);
 
+  // Both boards fit their template's controls around what they paint in
+  // pixels: a child's rectangle in client pixels, and a new size for it
+  // with its top left corner kept.
+  CRect ChildRect(HWND child) const;
+  static void ResizeChild(HWND child, int width, int height);
+
   HostMenuEntry* menuEntry;
   uint32_t simRunning = 0;
 
