@@ -3,8 +3,12 @@
 // plug-ins' callbacks.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "Cpu8051.h"
 #include "HostSimulator.h"
+#include "IntelHex.h"
 
 class HostCpu : private SfrObserver {
  public:
@@ -14,6 +18,20 @@ class HostCpu : private SfrObserver {
             SfrWatches{simulator.ReadWatched(), simulator.WriteWatched(), this}) {}
 
   Cpu8051& Core() { return cpu; }
+
+  // Loads an Intel HEX program into code memory (the rest zero); on failure
+  // code memory is left as it was and the message says why.
+  bool LoadProgram(const std::string& path, std::string& message) {
+    auto image = std::make_unique<CodeImage>();
+    image->fill(0);
+    const HexLoadResult loaded = LoadIntelHexFile(path, *image);
+    if (!loaded.ok) {
+      message = loaded.message;
+      return false;
+    }
+    cpu.LoadCode(image->data(), image->size());
+    return true;
+  }
 
  private:
   void BeforeRead(uint8_t sfr) override { host.FireReadWatches(sfr); }

@@ -4,14 +4,7 @@ Simulation::Simulation(HostSimulator& host) : host(host), cpu(new HostCpu(host))
 
 // The core's code memory is the program; a reset keeps it.
 bool Simulation::LoadProgram(const std::string& path, std::string& message) {
-  auto image = std::make_unique<CodeImage>();
-  image->fill(0);
-  HexLoadResult result = LoadIntelHexFile(path, *image);
-  if (!result.ok) {
-    message = result.message;
-    return false;
-  }
-  cpu->Core().LoadCode(image->data(), image->size());
+  if (!cpu->LoadProgram(path, message)) return false;
   programPath = path;
   Reset();
   return true;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "CpuBinding.h"
-#include "IntelHex.h"
 
 class Simulation {
  public:

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "CpuBinding.h"
-#include "IntelHex.h"
 #include "Options.h"
 #include "StateReport.h"
 
@@ -26,14 +25,10 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
-  auto image = std::make_unique<CodeImage>();
-  image->fill(0);
-  const HexLoadResult loaded = LoadIntelHexFile(options.program, *image);
-  if (!loaded.ok) return Fail(loaded.message);
-
   HostSimulator& host = HostSimulator::Instance();
   auto cpu = std::make_unique<HostCpu>(host);
-  cpu->Core().LoadCode(image->data(), image->size());
+  std::string message;
+  if (!cpu->LoadProgram(options.program, message)) return Fail(message);
   for (const std::string& plugin : options.plugins) {
     if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
   }
