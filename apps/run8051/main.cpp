@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "CpuBinding.h"
+#include "HostCpu.h"
 #include "Options.h"
 #include "StateReport.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "CpuBinding.h"
+#include "HostCpu.h"
 
 class Simulation {
  public:

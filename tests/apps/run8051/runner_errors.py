@@ -5,7 +5,7 @@ import os
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from command_cases import count_failures, run, runner_from_arguments  # noqa: E402
 
 GOOD_HEX = ":0300000002003AC1\n:00000001FF\n"

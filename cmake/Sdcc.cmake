@@ -1,5 +1,6 @@
 # 8051 programs in C, compiled with SDCC: the boards' demo programs, which
 # the board simulator runs when given no program, and benchmark programs.
+# Each folder builds the firmware that belongs to it.
 find_program(SDCC sdcc REQUIRED)
 
 # add_sdcc_program(NAME SOURCE DESTINATION): SOURCE.c -> DESTINATION/NAME.hex
@@ -15,8 +16,3 @@ function(add_sdcc_program name source destination)
     COMMENT "Compiling 8051 program ${name}")
   add_custom_target(program_${name} ALL DEPENDS ${hex})
 endfunction()
-
-add_sdcc_program(trevalon-demo trevalon-demo.c ${CMAKE_BINARY_DIR}/bin/demos)
-add_sdcc_program(quennet-demo quennet-demo.c ${CMAKE_BINARY_DIR}/bin/demos)
-add_sdcc_program(scan-steady scan-steady.c ${CMAKE_BINARY_DIR}/bin/bench)
-add_sdcc_program(scan-changing scan-changing.c ${CMAKE_BINARY_DIR}/bin/bench)

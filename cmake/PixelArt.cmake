@@ -17,8 +17,8 @@
 # files of the calling folder are recompiled whenever a picture changes.
 
 find_program(PIXELART_PYTHON NAMES python3 REQUIRED)
-set(PIXELART_TOOL ${CMAKE_CURRENT_LIST_DIR}/pixelart.py)
-file(GLOB PIXELART_TOOL_FILES ${CMAKE_CURRENT_LIST_DIR}/artlib/*.py)
+set(PIXELART_TOOL ${PROJECT_SOURCE_DIR}/tools/pixelart.py)
+file(GLOB PIXELART_TOOL_FILES ${PROJECT_SOURCE_DIR}/tools/artlib/*.py)
 set(PIXELART_OUTPUT_EXTENSION_.icon .ico)
 set(PIXELART_OUTPUT_EXTENSION_.cursor .cur)
 set(PIXELART_OUTPUT_EXTENSION_.draw .bmp)
