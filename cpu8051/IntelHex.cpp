@@ -32,6 +32,8 @@ std::string Hex2(unsigned value) {
   return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
 }
 
+std::string Hex4(unsigned value) { return Hex2(value >> 8) + Hex2(value); }
+
 // Decodes the hex pairs after the colon into bytes; false on a stray character.
 bool DecodeBytes(const std::string& record, std::vector<uint8_t>& bytes) {
   if ((record.size() - 1) % 2 != 0) return false;
@@ -45,16 +47,47 @@ bool DecodeBytes(const std::string& record, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// Where the data records so far put their bytes, so that a record giving an
+// address another value is refused, rather than silently winning, and the
+// line that gave the first value is named.
+class GivenBytes {
+ public:
+  bool Given(size_t address) const { return given_[address]; }
+
+  void Add(size_t line, size_t start, size_t count) {
+    for (size_t i = 0; i < count; ++i) given_[start + i] = true;
+    records_.push_back({line, start, count});
+  }
+
+  size_t FirstLineGiving(size_t address) const {
+    for (const Record& record : records_)
+      if (address >= record.start && address < record.start + record.count) return record.line;
+    return 0;
+  }
+
+ private:
+  struct Record {
+    size_t line, start, count;
+  };
+  std::vector<bool> given_ = std::vector<bool>(std::tuple_size<CodeImage>::value);
+  std::vector<Record> records_;
+};
+
 }  // namespace
 
 HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
   auto staged = std::make_unique<CodeImage>(image);
+  GivenBytes given;
   std::vector<uint8_t> bytes;
   std::string line;
   uint32_t base = 0;
+  size_t endLine = 0;
   for (size_t number = 1; std::getline(text, line); ++number) {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     if (line.empty()) continue;
+    // An end record inserted into a file would otherwise cut it short unseen.
+    if (endLine != 0)
+      return Failure(number, "text after the end record on line " + std::to_string(endLine));
     if (line[0] != ':') return Failure(number, "record does not start with ':'");
     if (!DecodeBytes(line, bytes))
       return Failure(number, "malformed record (not pairs of hex digits)");
@@ -73,16 +106,26 @@ HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
     const uint8_t* data = bytes.data() + 4;
     switch (bytes[3]) {
       case kData: {
-        const uint32_t address = base + offset;
+        // Wide enough that a high linear base cannot wrap round into range.
+        const uint64_t address = uint64_t{base} + offset;
         if (address + count > image.size())
           return Failure(number, "data beyond the 64 KiB of code memory");
-        for (size_t i = 0; i < count; ++i) (*staged)[address + i] = data[i];
+        for (size_t i = 0; i < count; ++i) {
+          const size_t at = static_cast<size_t>(address + i);
+          if (given.Given(at) && (*staged)[at] != data[i]) {
+            return Failure(number, "address " + Hex4(at) + " given " + Hex2(data[i]) +
+                                       ", but line " + std::to_string(given.FirstLineGiving(at)) +
+                                       " gave it " + Hex2((*staged)[at]));
+          }
+          (*staged)[at] = data[i];
+        }
+        given.Add(number, static_cast<size_t>(address), count);
         break;
       }
       case kEndOfFile:
         if (count != 0) return Failure(number, "malformed end record (carries data)");
-        image = *staged;
-        return {true, {}};
+        endLine = number;
+        break;
       case kSegmentAddress:
       case kLinearAddress: {
         if (count != 2) return Failure(number, "malformed address record (needs 2 data bytes)");
@@ -97,7 +140,9 @@ HexLoadResult LoadIntelHex(std::istream& text, CodeImage& image) {
         return Failure(number, "unknown record type " + Hex2(bytes[3]));
     }
   }
-  return {false, "no end record"};
+  if (endLine == 0) return {false, "no end record"};
+  image = *staged;
+  return {true, {}};
 }
 
 HexLoadResult LoadIntelHexFile(const std::string& path, CodeImage& image) {

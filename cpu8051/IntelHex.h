@@ -1,5 +1,7 @@
 // Reads Intel HEX into a 64 KiB code image. Bad input is reported with the
-// number of the offending line, and then the image is left untouched.
+// number of the offending line, and then the image is left untouched. Records
+// that give one address two different values are bad input, and so is
+// anything but white space after the end record.
 #pragma once
 
 #include <array>
