@@ -4,6 +4,9 @@
 #include <new>
 
 #include "FourKeyLayout.h"
+#include "FourKeyResources.h"
+
+using namespace fourkey;
 
 namespace {
 
@@ -27,7 +30,7 @@ BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
 }
 
 void FourKeyBoardDialog::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kLedColumnItem, ledColumn);
+  DDX_Control(dx, IDC_LED_COLUMN, ledColumn);
 }
 
 BOOL FourKeyBoardDialog::OnInitDialog() {
@@ -53,11 +56,7 @@ void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
 
 int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
-  for (int key = 0; key < kFourKeyCount; ++key) {
-    keyLabels[key] = kKeyLabelTexts[key];
-    keyRects[key] = kKeys[key].hit;
-    fourKeyPorts.keyDown[key] = 0;
-  }
+  for (uint32_t& down : fourKeyPorts.keyDown) down = 0;
   StartRunStatePoll();
   return 0;
 }
@@ -90,10 +89,10 @@ void FourKeyBoardDialog::OnPaint() {
 }
 
 void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
-  HICON held = AfxGetApp()->LoadIcon(kKeyHeldIcon);
-  HICON released = AfxGetApp()->LoadIcon(kKeyReleasedIcon);
+  HICON held = AfxGetApp()->LoadIcon(IDI_FOURKEY_KEY_HELD);
+  HICON released = AfxGetApp()->LoadIcon(IDI_FOURKEY_KEY_RELEASED);
   for (int key = 0; key < kFourKeyCount; ++key) {
-    const KeyGeometry& at = kKeys[key];
+    const KeyDrawing& at = kKeyDrawings[key];
     dc.SelectObject(&grey);
     dc.Rectangle(at.body);
     dc.SelectObject(&black);
@@ -101,7 +100,7 @@ void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
     dc.LineTo(at.shadow[1].x, at.shadow[1].y);
     dc.LineTo(at.shadow[2].x, at.shadow[2].y);
     dc.DrawIcon(at.icon.x, at.icon.y, fourKeyPorts.keyDown[key] ? held : released);
-    dc.TextOut(at.label.x, at.label.y, keyLabels[key]);
+    dc.TextOut(at.label.x, at.label.y, kKeys[key].label);
   }
 }
 
@@ -120,7 +119,7 @@ HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
 
 void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (keyRects[key].PtInRect(point)) fourKeyPorts.keyDown[key] = 1;
+    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyPorts.keyDown[key] = 1;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonDown(flags, point);
@@ -133,14 +132,14 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
     OpenMakerPage();
   }
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (keyRects[key].PtInRect(point)) fourKeyPorts.keyDown[key] = 0;
+    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyPorts.keyDown[key] = 0;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonUp(flags, point);
 }
 
 void FourKeyBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(CRect(kLinkHover).PtInRect(point), kHandCursor, handCursor, arrowCursor);
+  PointAt(CRect(kLinkHover).PtInRect(point), IDC_FOURKEY_POINTING_HAND, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

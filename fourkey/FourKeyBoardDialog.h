@@ -32,6 +32,4 @@ class FourKeyBoardDialog : public BoardDialog {
   HCURSOR handCursor = nullptr;
   HCURSOR arrowCursor = nullptr;
   LedColumnCtrl ledColumn;
-  CString keyLabels[kFourKeyCount];
-  CRect keyRects[kFourKeyCount];
 };

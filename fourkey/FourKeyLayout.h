@@ -1,35 +1,44 @@
-// Where the four-key board paints, in client pixels, and its colours.
+// Where the four-key board paints, in client pixels, its colours, and where
+// the mouse finds its keys and link.
 #pragma once
 
 #include <windows.h>
 
+#include "BoardKey.h"
 #include "FourKeyPorts.h"
+
+namespace fourkey {
 
 constexpr COLORREF kKeyBodyGrey = RGB(125, 125, 125);
 constexpr COLORREF kKeyShadowBlack = RGB(0, 0, 0);
 constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
 constexpr int kKeyPenWidth = 3;
 
-// Key k's drawing hangs from its bottom line b = 55 + 60k.
-struct KeyGeometry {
-  RECT hit;         // half-open: right and bottom edges are outside
+// Key k hangs from its bottom line b = 55 + 60k.
+constexpr int KeyBottom(int k) { return 55 + 60 * k; }
+
+// The hit rectangle includes the shadow strip.
+constexpr BoardKey KeyAt(int k, const char* label) {
+  return KeyOver({80, KeyBottom(k) - 45, 135, KeyBottom(k)}, label);
+}
+
+constexpr BoardKey kKeys[kFourKeyCount] = {KeyAt(0, "P3.2"), KeyAt(1, "P3.3"), KeyAt(2, "P3.4"),
+                                           KeyAt(3, "P3.5")};
+
+struct KeyDrawing {
   RECT body;        // grey cap, two pixels short of the hit rectangle
   POINT shadow[3];  // along the bottom, then up the right side
   POINT icon;
   POINT label;
 };
 
-constexpr KeyGeometry KeyAt(int b) {
-  return {{80, b - 45, 135, b},
-          {80, b - 45, 133, b - 2},
-          {{82, b}, {135, b}, {135, b - 43}},
-          {90, b - 29},
-          {90, b - 43}};
+constexpr KeyDrawing KeyDrawingAt(int k) {
+  const int b = KeyBottom(k);
+  return {{80, b - 45, 133, b - 2}, {{82, b}, {135, b}, {135, b - 43}}, {90, b - 29}, {90, b - 43}};
 }
 
-constexpr KeyGeometry kKeys[kFourKeyCount] = {KeyAt(55), KeyAt(115), KeyAt(175), KeyAt(235)};
-
-constexpr const char* kKeyLabelTexts[kFourKeyCount] = {"P3.2", "P3.3", "P3.4", "P3.5"};
+constexpr KeyDrawing kKeyDrawings[kFourKeyCount] = {KeyDrawingAt(0), KeyDrawingAt(1),
+                                                    KeyDrawingAt(2), KeyDrawingAt(3)};
 
 // The whole key panel, which the window's controls must leave uncovered.
 constexpr RECT kKeyPanel = {80, 10, 137, 237};  // shadow pen included
@@ -47,7 +56,4 @@ constexpr int kLedColumnRight = kKeyPanel.left - kLayoutGap;
 constexpr int kLedColumnBottom = kLinkHover.top - kLayoutGap;
 constexpr int kPictureLeftmost = kKeyPanel.right + kLayoutGap;
 
-// Resources of this board (the LED icons belong to the LED column).
-constexpr UINT kKeyReleasedIcon = 2004;
-constexpr UINT kKeyHeldIcon = 2005;
-constexpr UINT kHandCursor = 2006;
+}  // namespace fourkey

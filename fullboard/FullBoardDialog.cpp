@@ -3,6 +3,7 @@
 #include <new>
 
 #include "FullBoardLayout.h"
+#include "FullBoardResources.h"
 #include "HostApi.h"
 
 using namespace fullboard;
@@ -15,10 +16,6 @@ namespace {
 uint32_t tickParity = 0;
 
 constexpr uint32_t kPulseMask = 0x10;  // P3.4
-
-CRect Offset(const RECT& rect, POINT by) {
-  return CRect(rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y);
-}
 
 }  // namespace
 
@@ -37,8 +34,8 @@ BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
 }
 
 void FullBoardDialog::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kSevenSegItem, sevenSeg);
-  DDX_Control(dx, kLedColumnItem, ledColumn);
+  DDX_Control(dx, IDC_FULLBOARD_DISPLAY, sevenSeg);
+  DDX_Control(dx, IDC_LED_COLUMN, ledColumn);
 }
 
 BOOL FullBoardDialog::OnInitDialog() {
@@ -62,12 +59,6 @@ void FullBoardDialog::FitControlsToPicture() {
 
 int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
-  for (int k = 0; k < kKeyCount; ++k) {
-    keyLabels[k].Format("%X", kKeyCount - 1 - k);
-    const POINT corner = {kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize),
-                          kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize)};
-    keyRects[k] = Offset(Offset(kKeyFace, corner), kPictureOrigin);
-  }
   pulseOn = 0;
   pulseCount = 0;
   pulseLevel = 0;
@@ -91,7 +82,7 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
     if (pulseOn) pulseCount = 0;
   }
   for (int k = 0; k < kKeyCount; ++k) {
-    if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
+    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
   }
   if (CRect(kLinkArea).PtInRect(point)) {
     OpenMakerPage();
@@ -102,14 +93,14 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
 
 void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
   for (int k = 0; k < kKeyCount; ++k) {
-    if (keyRects[k].PtInRect(point)) fullBoardPorts.keyDown[k] = 0;
+    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoardPorts.keyDown[k] = 0;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonUp(flags, point);
 }
 
 void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(CRect(kLinkArea).PtInRect(point), kHandCursor, handCursor, arrowCursor);
+  PointAt(CRect(kLinkArea).PtInRect(point), IDC_FULLBOARD_POINTING_HAND, handCursor, arrowCursor);
   BoardDialog::OnMouseMove(flags, point);
 }
 

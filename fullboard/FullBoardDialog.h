@@ -37,8 +37,6 @@ class FullBoardDialog : public BoardDialog {
   HCURSOR arrowCursor = nullptr;
   SevenSegCtrl sevenSeg;
   LedColumnCtrl ledColumn;
-  CString keyLabels[kKeyCount];
-  CRect keyRects[kKeyCount];
   uint32_t pulseLevel = 0;
   uint32_t pulseOn = 0;
   int32_t pulseCount = 0;

@@ -1,18 +1,17 @@
-// Where the full board's picture puts things, its colours and its resource
-// ids. The picture is composed in a memory picture whose origin lands on
-// client point kPictureOrigin; hit areas are client rectangles of their own.
+// Where the full board's picture puts things, its colours, and where the
+// mouse finds its keys, pulse switch and link. The picture is composed in a
+// memory picture whose origin lands on client point kPictureOrigin; hit
+// areas are client rectangles of their own.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
+
+#include "BoardKey.h"
+#include "FullBoardPorts.h"
+
 namespace fullboard {
-
-constexpr int kSevenSegItem = 2003;
-
-constexpr UINT kKeyReleasedIcon = 2002;  // also the pulse switch when off
-constexpr UINT kKeyPressedIcon = 2003;   // also the pulse switch when on
-constexpr UINT kLogoBitmap = 2005;
-constexpr UINT kHandCursor = 2007;
 
 constexpr COLORREF kFaceGreen = RGB(125, 225, 125);
 constexpr COLORREF kPanelGrey = RGB(225, 225, 225);
@@ -36,6 +35,12 @@ constexpr RECT kKeyFace = {-3, -48, 52, -3};  // from the corner
 constexpr POINT kKeyIcon = {7, -34};          // from the corner
 constexpr POINT kKeyLabel = {19, -44};        // from the corner
 
+// Key k's corner in the memory picture.
+constexpr POINT KeyCorner(int k) {
+  return {kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize),
+          kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize)};
+}
+
 constexpr RECT kLogoShadow = {290, 15, 362, 122};
 constexpr POINT kLogo = {282, 10};
 constexpr RECT kPanelShadow = {288, 138, 360, 238};
@@ -51,5 +56,26 @@ constexpr POINT kPulseLed = {302, 135};
 // Client rectangles, overlapping the drawn switch and logo.
 constexpr RECT kPulseSwitchArea = {382, 240, 427, 275};
 constexpr RECT kLinkArea = {378, 80, 427, 220};
+
+// The keypad reads F to 0, top row first.
+constexpr const char* kKeyLabels[kKeyCount] = {"F", "E", "D", "C", "B", "A", "9", "8",
+                                               "7", "6", "5", "4", "3", "2", "1", "0"};
+
+// Key k's face is its hit rectangle, moved into client pixels.
+constexpr BoardKey PadKey(int k) {
+  const POINT corner = KeyCorner(k);
+  const int x = kPictureOrigin.x + corner.x;
+  const int y = kPictureOrigin.y + corner.y;
+  return KeyOver({x + kKeyFace.left, y + kKeyFace.top, x + kKeyFace.right, y + kKeyFace.bottom},
+                 kKeyLabels[k]);
+}
+
+constexpr std::array<BoardKey, kKeyCount> PadKeys() {
+  std::array<BoardKey, kKeyCount> keys = {};
+  for (int k = 0; k < kKeyCount; ++k) keys[k] = PadKey(k);
+  return keys;
+}
+
+constexpr std::array<BoardKey, kKeyCount> kKeys = PadKeys();
 
 }  // namespace fullboard

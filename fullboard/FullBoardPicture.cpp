@@ -2,6 +2,7 @@
 // screen and copied in one blit so the pulse repaints never flicker.
 #include "FullBoardDialog.h"
 #include "FullBoardLayout.h"
+#include "FullBoardResources.h"
 
 using namespace fullboard;
 
@@ -37,10 +38,10 @@ void FullBoardDialog::OnPaint() {
   const int height = client.Height();
 
   PictureInks inks;
-  inks.ledLit = AfxGetApp()->LoadIcon(kLedLitIcon);
-  inks.ledDark = AfxGetApp()->LoadIcon(kLedDarkIcon);
-  inks.keyPressed = AfxGetApp()->LoadIcon(kKeyPressedIcon);
-  inks.keyReleased = AfxGetApp()->LoadIcon(kKeyReleasedIcon);
+  inks.ledLit = AfxGetApp()->LoadIcon(IDI_LED_LIT);
+  inks.ledDark = AfxGetApp()->LoadIcon(IDI_LED_DARK);
+  inks.keyPressed = AfxGetApp()->LoadIcon(IDI_FULLBOARD_KEY_PRESSED);
+  inks.keyReleased = AfxGetApp()->LoadIcon(IDI_FULLBOARD_KEY_RELEASED);
   inks.green.CreateSolidBrush(kFaceGreen);
   inks.grey.CreateSolidBrush(kPanelGrey);
   inks.black.CreateSolidBrush(kShadowBlack);
@@ -48,7 +49,7 @@ void FullBoardDialog::OnPaint() {
   inks.blackPen.CreatePen(PS_SOLID, kPenWidth, kShadowBlack);
 
   CBitmap logo;
-  logo.LoadBitmap(kLogoBitmap);
+  logo.LoadBitmap(IDB_FULLBOARD_LOGO);
   BITMAP logoSize = {};
   logo.GetBitmap(&logoSize);
 
@@ -72,8 +73,8 @@ void FullBoardDialog::OnPaint() {
   memory.BitBlt(kLogo.x, kLogo.y, logoSize.bmWidth, logoSize.bmHeight, &logoSource, 0, 0, SRCCOPY);
 
   for (int k = 0; k < kKeyCount; ++k) {
-    const int left = kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize);
-    const int bottom = kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize);
+    const int left = KeyCorner(k).x;
+    const int bottom = KeyCorner(k).y;
     inks.UseShadow(memory);
     memory.Rectangle(left + kKeyShadow.left, bottom + kKeyShadow.top, left + kKeyShadow.right,
                      bottom + kKeyShadow.bottom);
@@ -82,7 +83,7 @@ void FullBoardDialog::OnPaint() {
                      bottom + kKeyFace.bottom);
     memory.DrawIcon(left + kKeyIcon.x, bottom + kKeyIcon.y,
                     fullBoardPorts.keyDown[k] == 1 ? inks.keyPressed : inks.keyReleased);
-    memory.TextOut(left + kKeyLabel.x, bottom + kKeyLabel.y, keyLabels[k]);
+    memory.TextOut(left + kKeyLabel.x, bottom + kKeyLabel.y, kKeys[k].label);
   }
 
   inks.UseShadow(memory);

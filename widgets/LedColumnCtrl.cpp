@@ -56,8 +56,8 @@ void LedColumnCtrl::OnPaint() {
 // Rows go top to bottom so that each icon's transparent lower edge lies
 // under the next row's drawing.
 void LedColumnCtrl::DrawColumn(CDC& dc, int width, int height) const {
-  HICON lit = AfxGetApp()->LoadIcon(kLedLitIcon);
-  HICON dark = AfxGetApp()->LoadIcon(kLedDarkIcon);
+  HICON lit = AfxGetApp()->LoadIcon(IDI_LED_LIT);
+  HICON dark = AfxGetApp()->LoadIcon(IDI_LED_DARK);
   dc.Rectangle(0, 0, width, height);
   dc.SetBkMode(TRANSPARENT);
   for (int row = 0; row < kRowCount; ++row) {

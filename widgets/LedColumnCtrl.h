@@ -4,14 +4,8 @@
 
 #include <cstdint>
 
+#include "LedColumnResources.h"
 #include "WinLayer.h"
-
-// The board window's static control that the column paints.
-constexpr int kLedColumnItem = 2021;
-
-// Icons of the plug-in's own resources, under the same ids in both boards.
-constexpr UINT kLedLitIcon = 2000;
-constexpr UINT kLedDarkIcon = 2001;
 
 class LedColumnCtrl : public CStatic {
  public:

@@ -1,32 +1,26 @@
 #include "BoardKeys.h"
 
-#include "OpenBoards.h"
-
 #include <cstring>
 #include <vector>
 
+#include "FourKeyLayout.h"
+#include "FullBoardLayout.h"
+#include "OpenBoards.h"
+
 namespace {
 
-struct BoardKey {
+struct NamedKey {
   const char* board;  // plug-in file name without extension
-  std::string label;
-  POINT point;
+  BoardKey key;
 };
 
-// The keys' places follow the boards' painted geometry (client pixels).
-std::vector<BoardKey> AllKeys() {
-  std::vector<BoardKey> keys;
-  const char hex[] = "0123456789ABCDEF";
-  for (int value = 0; value < 16; ++value) {
-    int key = 15 - value;
-    int row = key / 4, column = key % 4;
-    keys.push_back(
-        {"Trevalon", std::string(1, hex[value]), {80 + 70 * column + 27, 100 + 60 * row + 22}});
-  }
-  keys.push_back({"Trevalon", "PULSE", {404, 257}});
-  for (int key = 0; key < 4; ++key) {
-    keys.push_back({"Quennet", "P3." + std::to_string(2 + key), {107, 55 + 60 * key - 22}});
-  }
+// Every key of every board, from the boards' own geometry. The pulse switch
+// is a key here: a press toggles it, as a click does.
+std::vector<NamedKey> AllKeys() {
+  std::vector<NamedKey> keys;
+  for (const BoardKey& key : fullboard::kKeys) keys.push_back({"Trevalon", key});
+  keys.push_back({"Trevalon", KeyOver(fullboard::kPulseSwitchArea, "PULSE")});
+  for (const BoardKey& key : fourkey::kKeys) keys.push_back({"Quennet", key});
   return keys;
 }
 
@@ -38,11 +32,11 @@ bool SameBoard(const char* pluginFile, const char* board) {
 }  // namespace
 
 bool FindKey(const HostSimulator& host, const std::string& label, KeyPlace& place) {
-  for (const BoardKey& key : AllKeys()) {
-    if (key.label != label) continue;
+  for (const NamedKey& named : AllKeys()) {
+    if (label != named.key.label) continue;
     for (const OpenBoard& board : OpenBoards(host)) {
-      if (SameBoard(board.pluginFile, key.board)) {
-        place = {board.window, key.point};
+      if (SameBoard(board.pluginFile, named.board)) {
+        place = {board.window, named.key.centre};
         return true;
       }
     }
@@ -51,8 +45,8 @@ bool FindKey(const HostSimulator& host, const std::string& label, KeyPlace& plac
 }
 
 bool IsKeyLabel(const std::string& label) {
-  for (const BoardKey& key : AllKeys()) {
-    if (key.label == label) return true;
+  for (const NamedKey& named : AllKeys()) {
+    if (label == named.key.label) return true;
   }
   return false;
 }

@@ -132,7 +132,7 @@ TEST_F(FourKeyWindow, LinkOpensTheMakersPageOnButtonUpInsideItsClickArea) {
 }
 
 TEST_F(FourKeyWindow, HandCursorShowsOverTheHoverStrip) {
-  HCURSOR hand = LoadCursorA(Plugin(), MAKEINTRESOURCEA(2006));
+  HCURSOR hand = LoadCursorA(Plugin(), MAKEINTRESOURCEA(IDC_FOURKEY_POINTING_HAND));
   HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   ASSERT_NE(hand, nullptr);
   const struct {

@@ -55,7 +55,7 @@ TEST_F(FullBoardPorts, FirstRefreshShowsEveryLedAndSegmentLit) {
   Toggle();
   const uint8_t allLit[8] = {};
   ExpectDigits(allLit, "before any port access");
-  WindowPixels leds(GetDlgItem(record->window, 2021));
+  WindowPixels leds(GetDlgItem(record->window, IDC_LED_COLUMN));
   for (int row = 0; row < 8; ++row) {
     EXPECT_EQ(leds.At(16, 15 + 30 * row), segprobe::kLit) << "LED P1." << row;
   }
@@ -64,7 +64,7 @@ TEST_F(FullBoardPorts, FirstRefreshShowsEveryLedAndSegmentLit) {
 TEST_F(FullBoardPorts, LedsFollowP1) {
   Toggle();
   host.ProgramWrite(kP1, 0x0F);
-  WindowPixels leds(GetDlgItem(record->window, 2021));
+  WindowPixels leds(GetDlgItem(record->window, IDC_LED_COLUMN));
   for (int row = 0; row < 8; ++row) {
     const COLORREF lens = leds.At(16, 15 + 30 * row);
     EXPECT_EQ(lens, row < 4 ? RGB(255, 255, 255) : segprobe::kLit) << "LED P1." << row;

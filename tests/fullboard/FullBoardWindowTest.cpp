@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr POINT kPulseSwitch = {400, 255};
 constexpr UINT_PTR kOtherTimer = 2;  // steps the pulse source without a poll
 
 std::string P3Write(uint8_t value) {
@@ -28,7 +27,10 @@ class FullBoardWindow : public FullBoardFixture {
     host.ClearCallLog();
   }
 
-  void SwitchPulse() { Click(kPulseSwitch.x, kPulseSwitch.y); }
+  void SwitchPulse() {
+    const POINT middle = CentreOf(fullboard::kPulseSwitchArea);
+    Click(middle.x, middle.y);
+  }
   // One step of the pulse source takes two timer messages.
   void Steps(int count) {
     for (int i = 0; i < 2 * count; ++i) Tick(kOtherTimer);
@@ -142,7 +144,6 @@ TEST_F(FullBoardWindow, SwitchingOffHoldsTheLevelAndOnAgainRestartsTheCount) {
 // Renders what the pulse panel's lower part should show, title and count,
 // with the panel's own font, and compares it with the window.
 void ExpectPanelText(const WindowPixels& window, const char* count, int countX) {
-  constexpr int kOriginX = 75, kOriginY = 90;       // memory picture -> client
   constexpr RECT kCompared = {287, 196, 355, 234};  // panel face, below the switch
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(GetDC(nullptr), 400, 300);
@@ -159,7 +160,8 @@ void ExpectPanelText(const WindowPixels& window, const char* count, int countX) 
     for (int x = kCompared.left; x < kCompared.right; ++x) {
       const COLORREF want = GetPixel(dc, x, y);
       inked += want != RGB(125, 225, 125);
-      differing += window.At(x + kOriginX, y + kOriginY) != want;
+      differing +=
+          window.At(x + fullboard::kPictureOrigin.x, y + fullboard::kPictureOrigin.y) != want;
     }
   }
   EXPECT_GT(inked, 20) << "the reference shows text";
@@ -252,7 +254,8 @@ TEST_F(FullBoardWindow, LinkAreaOpensTheAddressAndShowsTheHand) {
   ImportDiverter shell(host.PluginModule(0), "SHELL32.dll", "ShellExecuteA",
                        reinterpret_cast<void*>(FakeShellExecute));
   ASSERT_TRUE(shell.Active());
-  const HCURSOR hand = LoadCursorA(host.PluginModule(0), MAKEINTRESOURCEA(2007));
+  const HCURSOR hand =
+      LoadCursorA(host.PluginModule(0), MAKEINTRESOURCEA(IDC_FULLBOARD_POINTING_HAND));
   const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   ASSERT_NE(hand, nullptr);
   const LinkCase cases[] = {
@@ -288,11 +291,12 @@ RECT ChildRect(HWND dialog, int item) {
 // scale, so no key is ever covered.
 TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
   HWND dialog = record->window;
-  EXPECT_LE(ChildRect(dialog, 2003).bottom, 90);
-  EXPECT_GT(ChildRect(dialog, 2003).right, 400) << "the display still spans the window";
-  EXPECT_LE(ChildRect(dialog, 2021).right, 80);
+  EXPECT_LE(ChildRect(dialog, IDC_FULLBOARD_DISPLAY).bottom, 90);
+  EXPECT_GT(ChildRect(dialog, IDC_FULLBOARD_DISPLAY).right, 400)
+      << "the display still spans the window";
+  EXPECT_LE(ChildRect(dialog, IDC_LED_COLUMN).right, 80);
   RECT column = {};
-  GetClientRect(GetDlgItem(dialog, 2021), &column);
+  GetClientRect(GetDlgItem(dialog, IDC_LED_COLUMN), &column);
   EXPECT_GE(column.right, 64) << "room for the labels";
 
   WindowPixels pixels(dialog);
@@ -304,7 +308,7 @@ TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
 
   // The logo is copied at its own size with its top left at client (357, 100).
   HDC logo = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = LoadBitmapA(host.PluginModule(0), MAKEINTRESOURCEA(2005));
+  HBITMAP bitmap = LoadBitmapA(host.PluginModule(0), MAKEINTRESOURCEA(IDB_FULLBOARD_LOGO));
   ASSERT_NE(bitmap, nullptr);
   BITMAP size = {};
   GetObjectA(bitmap, sizeof size, &size);

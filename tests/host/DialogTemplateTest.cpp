@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "FourKeyResources.h"
+#include "FullBoardResources.h"
+
 namespace {
 
 struct Item {
@@ -52,7 +55,7 @@ class Reader {
 Template ReadTemplate(const char* dll) {
   HMODULE module = LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   HRSRC resource =
-      FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG), MAKEINTRESOURCEA(3004),
+      FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG), MAKEINTRESOURCEA(IDD_BOARD),
                       MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));
   EXPECT_NE(resource, nullptr) << dll;
   Template t = {};
@@ -125,8 +128,9 @@ const Expected kBoards[] = {
       1,
       {{IDOK, L"Button", L"OK", kHiddenDefault, 0, 217, 175, 30, 14},
        {IDCANCEL, L"Button", L"Cancel", kHiddenPush, 0, 174, 180, 30, 14},
-       {2003, L"Static", L"Static", kVisibleGroup, WS_EX_CLIENTEDGE, 0, 1, 255, 52},
-       {2021, L"Static", L"", kVisibleGroup, WS_EX_DLGMODALFRAME, 1, 56, 41, 151}}}},
+       {IDC_FULLBOARD_DISPLAY, L"Static", L"Static", kVisibleGroup, WS_EX_CLIENTEDGE, 0, 1, 255,
+        52},
+       {IDC_LED_COLUMN, L"Static", L"", kVisibleGroup, WS_EX_DLGMODALFRAME, 1, 56, 41, 151}}}},
     {"Quennet.dll",
      {kBoardStyle,
       0,
@@ -144,8 +148,9 @@ const Expected kBoards[] = {
       1,
       {{IDOK, L"Button", L"OK", kHiddenDefault, 0, 42, 130, 30, 14},
        {IDCANCEL, L"Button", L"Cancel", kHiddenPush, 0, 43, 113, 30, 14},
-       {2021, L"Static", L"", kVisibleGroup, WS_EX_CLIENTEDGE, 1, 1, 39, 148},
-       {-1, L"Static", L"#2009", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 79, 1, 140, 160}}}},
+       {IDC_LED_COLUMN, L"Static", L"", kVisibleGroup, WS_EX_CLIENTEDGE, 1, 1, 39, 148},
+       {-1, L"Static", L"#" + std::to_wstring(IDB_FOURKEY_SCHEMATIC),
+        WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 79, 1, 140, 160}}}},
 };
 
 class DialogTemplate : public ::testing::TestWithParam<Expected> {};

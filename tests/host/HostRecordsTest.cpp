@@ -1,4 +1,5 @@
 // The records a plug-in hands to the host, as the host receives them.
+#include "BoardResources.h"
 #include "HostFixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_P(HostRecords, MenuEntryAndDialogRecordAreTheBoardsStaticData) {
   EXPECT_EQ(entry->delimiter, 1u);
   EXPECT_EQ(std::string(entry->text), Gbk(GetParam().menuText));
   EXPECT_EQ(entry->id, 0u);
-  EXPECT_EQ(entry->dialogTemplateId, 3004u);
+  EXPECT_EQ(entry->dialogTemplateId, static_cast<uint32_t>(IDD_BOARD));
   EXPECT_TRUE(InModule(reinterpret_cast<const void*>(entry->toggle), plugin));
   EXPECT_TRUE(InModule(entry, plugin));
 

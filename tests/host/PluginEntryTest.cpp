@@ -1,9 +1,12 @@
 // The plug-ins' entry point and start-up, as our host sees them.
 #include <cstring>
 
+#include "BoardResources.h"
 #include "HostFixture.h"
 
 namespace {
+
+const std::string kMenuItemLine = "AgsiDefineMenuItem(" + std::to_string(IDD_BOARD) + ")";
 
 struct Plugin {
   const char* dll;
@@ -14,10 +17,9 @@ const Plugin kFullBoard = {
     "Trevalon.dll",
     {"AgsiDeclareInterrupt(0x33, \"A/D Converter\")", "AgsiSetWatchOnSFR(0x90, 2)",
      "AgsiSetWatchOnSFR(0xA0, 2)", "AgsiSetWatchOnSFR(0x80, 2)", "AgsiSetWatchOnSFR(0xB0, 0)",
-     "AgsiDefineMenuItem(3004)"}};
+     kMenuItemLine}};
 const Plugin kFourKey = {
-    "Quennet.dll",
-    {"AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xB0, 0)", "AgsiDefineMenuItem(3004)"}};
+    "Quennet.dll", {"AgsiSetWatchOnSFR(0x90, 2)", "AgsiSetWatchOnSFR(0xB0, 0)", kMenuItemLine}};
 
 using Entry = int32_t (*)(int32_t, void*);
 

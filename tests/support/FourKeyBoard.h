@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoardFixture.h"
+#include "FourKeyResources.h"
 
 class FourKeyBoard : public BoardFixture {
  protected:
@@ -11,6 +12,6 @@ class FourKeyBoard : public BoardFixture {
     LoadBoard("Quennet.dll");
   }
 
-  HWND LedColumn() const { return GetDlgItem(record->window, 2021); }
+  HWND LedColumn() const { return GetDlgItem(record->window, IDC_LED_COLUMN); }
   HMODULE Plugin() const { return host.PluginModule(0); }
 };

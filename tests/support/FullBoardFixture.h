@@ -6,6 +6,8 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "FullBoardLayout.h"
+#include "FullBoardResources.h"
 #include "SegmentProbe.h"
 
 constexpr uint8_t kP0 = 0x80, kP1 = 0x90, kP2 = 0xA0, kP3 = 0xB0;
@@ -23,7 +25,7 @@ class FullBoardFixture : public BoardFixture {
   }
   size_t RefreshRequests() const { return Count("AgsiUpdateWindows()"); }
 
-  HWND DisplayWindow() const { return GetDlgItem(record->window, 2003); }
+  HWND DisplayWindow() const { return GetDlgItem(record->window, IDC_FULLBOARD_DISPLAY); }
 
   // Each digit shows its byte of the eight given, leftmost first.
   void ExpectDigits(const uint8_t (&digits)[8], const std::string& where) {
@@ -32,10 +34,9 @@ class FullBoardFixture : public BoardFixture {
     for (int digit = 0; digit < 8; ++digit) display.ExpectShows(digit, digits[digit], where);
   }
 
-  // Client centre of keypad key k = 4 * row + column.
-  static POINT KeyCentre(int k) { return {107 + 70 * (k % 4), 122 + 60 * (k / 4)}; }
-  void PressPadKey(int k) { Press(KeyCentre(k).x, KeyCentre(k).y); }
-  void ReleasePadKey(int k) { Release(KeyCentre(k).x, KeyCentre(k).y); }
+  // Keypad key k = 4 * row + column, at its centre.
+  void PressPadKey(int k) { Press(fullboard::kKeys[k].centre.x, fullboard::kKeys[k].centre.y); }
+  void ReleasePadKey(int k) { Release(fullboard::kKeys[k].centre.x, fullboard::kKeys[k].centre.y); }
 
   // What the program reads from P3 after driving it with the given value.
   uint8_t ReadP3After(uint8_t driven) {

@@ -1,6 +1,6 @@
 // Reads what a seven-segment display shows: one probe point inside each
-// segment and the decimal point of a 180 x 270 design cell, mapped through
-// the stretch onto the control's client area.
+// segment and the decimal point of the design cell, mapped through the
+// stretch onto the control's client area.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SevenSegGeometry.h"
 #include "SevenSegReader.h"
 #include "WindowPixels.h"
 
@@ -25,8 +26,9 @@ struct Display {
   int digitCount;
 
   COLORREF At(int digit, POINT cell) const {
-    const double x = (180.0 * digit + cell.x) * pixels.Width() / (180.0 * digitCount);
-    const double y = cell.y * static_cast<double>(pixels.Height()) / 270.0;
+    const double x = (static_cast<double>(sevenseg::kCellWidth) * digit + cell.x) * pixels.Width() /
+                     (sevenseg::kCellWidth * digitCount);
+    const double y = cell.y * static_cast<double>(pixels.Height()) / sevenseg::kCellHeight;
     return pixels.At(static_cast<int>(x), static_cast<int>(y));
   }
 

@@ -1,5 +1,9 @@
 #include "SevenSegReader.h"
 
+#include "SevenSegGeometry.h"
+
+using namespace sevenseg;
+
 namespace {
 
 // Centres of the segments a..g and the point, relative to the digit origin.

@@ -1,6 +1,6 @@
 // Reads the segment bytes back from the pixels of an eight-digit display
-// control: each segment's centre in the 180 x 270 design cell, mapped
-// through the stretch onto the control's client area.
+// control: each segment's centre in the design cell, mapped through the
+// stretch onto the control's client area.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,6 @@
 #include "WindowPixels.h"
 
 struct SevenSegReader {
-  static constexpr int kCellWidth = 180;
-  static constexpr int kCellHeight = 270;
-  static constexpr int kOriginX = 46;
-
   // The segment byte digit k shows (0 bits lit), as the control draws it.
   static uint8_t Digit(const WindowPixels& pixels, int k, int digits = 8);
   // Where segment bit `segment` (0 = a ... 7 = the point) of digit k lands.

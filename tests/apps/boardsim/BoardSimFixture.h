@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BoardFixture.h"
+#include "FullBoardResources.h"
 #include "HeadlessRun.h"
 #include "SevenSegReader.h"
 #include "Simulation.h"
@@ -38,7 +39,7 @@ class BoardSimFixture : public BoardFixture {
 
   // The LEDs the LED column shows lit, as a port value (a 0 bit is lit).
   uint8_t LedsShown() {
-    WindowPixels pixels(Item(2021));
+    WindowPixels pixels(Item(IDC_LED_COLUMN));
     uint8_t port = 0xFF;
     for (int led = 0; led < 8; ++led) {
       if (SevenSegReader::IsLit(pixels.At(16, 30 * led + 16)))
@@ -49,7 +50,7 @@ class BoardSimFixture : public BoardFixture {
 
   // The segment bytes the eight-digit display shows, leftmost first.
   std::vector<uint8_t> DigitsShown() {
-    WindowPixels pixels(Item(2003));
+    WindowPixels pixels(Item(IDC_FULLBOARD_DISPLAY));
     std::vector<uint8_t> digits;
     for (int k = 0; k < 8; ++k) digits.push_back(SevenSegReader::Digit(pixels, k));
     return digits;
