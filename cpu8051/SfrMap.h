@@ -26,6 +26,12 @@ constexpr uint8_t IP = 0xB8;
 constexpr uint8_t PSW = 0xD0;
 constexpr uint8_t ACC = 0xE0;
 constexpr uint8_t B = 0xF0;
+// The 8052's timer 2.
+constexpr uint8_t T2CON = 0xC8;
+constexpr uint8_t RCAP2L = 0xCA;
+constexpr uint8_t RCAP2H = 0xCB;
+constexpr uint8_t TL2 = 0xCC;
+constexpr uint8_t TH2 = 0xCD;
 }  // namespace sfr
 
 namespace psw {
