@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test demo clean
+.PHONY: all setup configure build test demo dist clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 demo: build
 	@scripts/wine-warm
 	@scripts/demo
+
+# The zip for Windows users, in dist/; scripts/check-dist tries it out.
+dist: build
+	cmake --build $(BUILD) --target dist -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -3,7 +3,8 @@
 # Each folder builds the firmware that belongs to it.
 find_program(SDCC sdcc REQUIRED)
 
-# add_sdcc_program(NAME SOURCE DESTINATION): SOURCE.c -> DESTINATION/NAME.hex
+# add_sdcc_program(NAME SOURCE DESTINATION): SOURCE.c -> DESTINATION/NAME.hex, built by
+# target program_NAME, whose property HEX_FILE names the file.
 function(add_sdcc_program name source destination)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(hex ${destination}/${name}.hex)
@@ -15,4 +16,5 @@ function(add_sdcc_program name source destination)
     DEPENDS ${source}
     COMMENT "Compiling 8051 program ${name}")
   add_custom_target(program_${name} ALL DEPENDS ${hex})
+  set_target_properties(program_${name} PROPERTIES HEX_FILE ${hex})
 endfunction()
