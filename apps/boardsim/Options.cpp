@@ -1,87 +1,89 @@
 #include "Options.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "BoardKeys.h"
+#include "CommandLine.h"
 
 namespace {
 
+// from_chars, unlike strtod, reads the same whatever the C locale says.
 bool ParseSeconds(const std::string& text, double& seconds) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  seconds = std::strtod(text.c_str(), &end);
-  return *end == '\0' && std::isfinite(seconds) && seconds >= 0 && seconds < 1e6;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result result = std::from_chars(text.data(), end, seconds);
+  return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(seconds) &&
+         seconds >= 0 && seconds < 1e6;
 }
 
-bool ParsePress(const std::string& text, KeyPress& press, std::string& error) {
+std::string TakeRunFor(const std::string& option, const std::string& text, double& runFor) {
+  if (!ParseSeconds(text, runFor) || runFor <= 0) {
+    return option + " wants a positive number of seconds, got '" + text + "'";
+  }
+  return "";
+}
+
+std::string TakePress(const std::string& option, const std::string& text,
+                      std::vector<KeyPress>& presses) {
   size_t first = text.find(':');
   size_t second = first == std::string::npos ? first : text.find(':', first + 1);
-  if (second == std::string::npos) {
-    error = "--press wants KEY:DOWN:UP, got '" + text + "'";
-    return false;
-  }
+  if (second == std::string::npos) return option + " wants KEY:DOWN:UP, got '" + text + "'";
+  KeyPress press;
   press.key = text.substr(0, first);
   if (!IsKeyLabel(press.key)) {
-    error = "--press: no board has a key labelled '" + press.key +
-            "' (keys: 0..F and PULSE, P3.2..P3.5)";
-    return false;
+    return option + ": no board has a key labelled '" + press.key +
+           "' (keys: 0..F and PULSE, P3.2..P3.5)";
   }
   if (!ParseSeconds(text.substr(first + 1, second - first - 1), press.down) ||
       !ParseSeconds(text.substr(second + 1), press.up) || press.up < press.down) {
-    error = "--press " + text + ": DOWN and UP must be seconds with DOWN <= UP";
-    return false;
+    return option + " " + text + ": DOWN and UP must be seconds with DOWN <= UP";
   }
-  return true;
+  presses.push_back(press);
+  return "";
 }
 
 }  // namespace
 
-bool ParseOptions(int argc, char** argv, BoardSimOptions& options, std::string& error) {
+std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) {
   bool runForGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (argument == "--plugin" && hasValue) {
-      options.plugins.push_back(argv[++i]);
-    } else if (argument == "--headless") {
-      options.headless = true;
-    } else if (argument == "--free-run") {
-      options.freeRun = true;
-    } else if (argument == "--report") {
-      options.report = true;
-    } else if (argument == "--run-for" && hasValue) {
-      if (!ParseSeconds(argv[++i], options.runFor) || options.runFor <= 0) {
-        error = std::string("--run-for wants a positive number of seconds, got '") + argv[i] + "'";
-        return false;
-      }
-      runForGiven = true;
-    } else if (argument == "--snapshot" && hasValue) {
-      options.snapshot = argv[++i];
-    } else if (argument == "--press" && hasValue) {
-      KeyPress press;
-      if (!ParsePress(argv[++i], press, error)) return false;
-      options.presses.push_back(press);
-    } else if (argument.compare(0, 2, "--") == 0) {
-      bool wantsValue = argument == "--plugin" || argument == "--run-for" ||
-                        argument == "--snapshot" || argument == "--press";
-      error = wantsValue ? argument + " needs a value" : "unknown option '" + argument + "'";
-      return false;
-    } else if (options.program.empty()) {
-      options.program = argument;
-    } else {
-      error = "more than one program given: '" + options.program + "' and '" + argument + "'";
-      return false;
-    }
-  }
+  const CommandLine line(
+      "boardsim", "Runs an 8051 program on the boards of the plug-ins, in a window or headless.",
+      {
+          {"--plugin", "DLL", "a DLL path",
+           "loads the plug-in, opens its board; may repeat (default Trevalon.dll)",
+           CommandLine::Texts(options.plugins), CommandLine::kRepeats},
+          {"--headless", nullptr, nullptr,
+           "runs without a display, in virtual time (needs --run-for)",
+           CommandLine::Flag(options.headless)},
+          {"--run-for", "SECONDS", "a number of seconds",
+           "how many simulated seconds a headless run lasts",
+           [&](const std::string& option, const std::string& text) {
+             runForGiven = true;
+             return TakeRunFor(option, text, options.runFor);
+           }},
+          {"--snapshot", "FILE.png", "a file name",
+           "writes the boards as PNG after the run (FILE-Board.png with several)",
+           CommandLine::Text(options.snapshot)},
+          {"--press", "KEY:DOWN:UP", "KEY:DOWN:UP",
+           "presses a board key at second DOWN, lets go at UP; may repeat",
+           [&](const std::string& option, const std::string& text) {
+             return TakePress(option, text, options.presses);
+           },
+           CommandLine::kRepeats},
+          {"--free-run", nullptr, nullptr, "starts the window free-running, not paced to 12 MHz",
+           CommandLine::Flag(options.freeRun)},
+          {"--report", nullptr, nullptr, "prints what the plug-ins registered with the host, exits",
+           CommandLine::Flag(options.report)},
+      },
+      {"PROGRAM.hex", "program", false, CommandLine::Text(options.program)},
+      {"Without a program, the demo program of the first board runs.",
+       "Keys: 0..F and PULSE on the full board, P3.2..P3.5 on the four-key board."});
+  if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
   if (options.headless != runForGiven) {
-    error = "--headless and --run-for SECONDS go together";
-    return false;
+    return line.Refuse("--headless and --run-for SECONDS go together");
   }
   if (!options.headless && (!options.snapshot.empty() || !options.presses.empty())) {
-    error = "--snapshot and --press need --headless";
-    return false;
+    return line.Refuse("--snapshot and --press need --headless");
   }
-  return true;
+  return std::nullopt;
 }

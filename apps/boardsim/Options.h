@@ -1,6 +1,7 @@
 // The board simulator's command line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,6 @@ struct BoardSimOptions {
   std::vector<KeyPress> presses;
 };
 
-constexpr const char* kBoardSimUsage =
-    "usage: boardsim.exe [--plugin DLL]... [--headless --run-for SECONDS]\n"
-    "                    [--snapshot FILE.png] [--press KEY:DOWN:UP]... [--free-run]\n"
-    "                    [--report] [PROGRAM.hex]\n";
-
-// False with a message naming the bad argument.
-bool ParseOptions(int argc, char** argv, BoardSimOptions& options, std::string& error);
+// Fills options from argv. Returns nothing when the run should go on, else
+// the exit code, with the usage, the version or the error already printed.
+std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options);

@@ -59,11 +59,7 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
 
 int main(int argc, char** argv) {
   BoardSimOptions options;
-  std::string error;
-  if (!ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "boardsim: %s\n%s", error.c_str(), kBoardSimUsage);
-    return 2;
-  }
+  if (std::optional<int> exitCode = ReadOptions(argc, argv, options)) return *exitCode;
   if (options.plugins.empty()) options.plugins.push_back(kDefaultPlugin);
   HostSimulator& host = HostSimulator::Instance();
   int result = Run(host, options);

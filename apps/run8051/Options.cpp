@@ -1,46 +1,21 @@
 #include "Options.h"
 
-#include <cstring>
+#include "CommandLine.h"
 
-namespace {
-
-bool ParseCount(const char* text, uint64_t& value) {
-  if (*text == '\0') return false;
-  value = 0;
-  for (const char* c = text; *c; ++c) {
-    if (*c < '0' || *c > '9') return false;
-    const uint64_t digit = static_cast<uint64_t>(*c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return false;
-    value = value * 10 + digit;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool ParseOptions(int argc, char** argv, RunOptions& options, std::string& error) {
-  bool haveSteps = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(arg, "--plugin") == 0) {
-      if (!hasValue) return error = "--plugin needs a DLL path", false;
-      options.plugins.push_back(argv[++i]);
-    } else if (std::strcmp(arg, "--steps") == 0) {
-      if (!hasValue) return error = "--steps needs a number", false;
-      if (!ParseCount(argv[++i], options.steps)) {
-        return error = std::string("--steps: not a whole number: ") + argv[i], false;
-      }
-      haveSteps = true;
-    } else if (arg[0] == '-' && arg[1] != '\0') {
-      return error = std::string("unknown option ") + arg, false;
-    } else if (!options.program.empty()) {
-      return error = "more than one program given", false;
-    } else {
-      options.program = arg;
-    }
-  }
-  if (!haveSteps) return error = "--steps N is required", false;
-  if (options.program.empty()) return error = "no program given", false;
-  return true;
+std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
+  const CommandLine line(
+      "run8051",
+      "Runs an Intel HEX program on the 8051 core inside our host and prints the machine state.",
+      {
+          {"--plugin", "DLL", "a DLL path",
+           "loads the plug-in into the host before the run; may be given more than once",
+           CommandLine::Texts(options.plugins), CommandLine::kRepeats},
+          {"--steps", "N", "a number",
+           "runs N instructions, N a whole number from 0 to 18446744073709551615",
+           CommandLine::WholeNumber(options.steps), CommandLine::kRequired},
+      },
+      {"PROGRAM.hex", "program", true, CommandLine::Text(options.program)},
+      {"The state goes to stdout as NAME=VALUE lines, every value in hex, CYCLES too:",
+       "PC, the SFRs by name, CYCLES (machine cycles run) and IRAM[00]..IRAM[7F]."});
+  return line.Read(argc, argv);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,6 @@ struct RunOptions {
   std::string program;
 };
 
-// Fills options from argv; on a mistake returns false and says why in error.
-bool ParseOptions(int argc, char** argv, RunOptions& options, std::string& error);
+// Fills options from argv. Returns nothing when the run should go on, else
+// the exit code, with the usage, the version or the error already printed.
+std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options);

@@ -18,13 +18,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   RunOptions options;
-  std::string error;
-  if (!ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr,
-                 "run8051: %s\nusage: run8051.exe [--plugin DLL]... --steps N PROGRAM.hex\n",
-                 error.c_str());
-    return 2;
-  }
+  if (std::optional<int> exitCode = ReadOptions(argc, argv, options)) return *exitCode;
   HostSimulator& host = HostSimulator::Instance();
   auto cpu = std::make_unique<HostCpu>(host);
   std::string message;

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """boardsim.exe: bad arguments and files get a message and a non-zero exit;
-a headless run with two boards writes one snapshot per board."""
+its usage and version; a headless run with two boards writes one snapshot
+per board."""
 import os
 import struct
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from command_cases import count_failures, run, runner_from_arguments  # noqa: E402
+from command_cases import count_failures, count_usage_failures, run, runner_from_arguments  # noqa: E402,E501
 
 
 def png_size(path):
@@ -27,7 +28,7 @@ def main():
     headless = ["--headless", "--run-for", "0.2"]
     cases = [
         (["--bogus"], 2, "unknown option '--bogus'"),
-        (["--plugin"], 2, "--plugin needs a value"),
+        (["--plugin"], 2, "--plugin needs a DLL path"),
         (["--headless"], 2, "--headless and --run-for SECONDS go together"),
         (["--run-for", "1"], 2, "--headless and --run-for SECONDS go together"),
         (["--headless", "--run-for", "-1"], 2, "--run-for wants a positive number"),
@@ -45,6 +46,8 @@ def main():
          "no open board has the key '5'"),
     ]
     failures = count_failures(runner, cases)
+    failures += count_usage_failures(runner, ["--plugin", "--headless", "--run-for", "--snapshot",
+                                              "--press", "--free-run", "--report"])
 
     snapshot = os.path.join(folder, "boards.png")
     result = run(runner, headless + ["--plugin", "Trevalon.dll", "--plugin", "Quennet.dll",
@@ -56,7 +59,7 @@ def main():
             failures += 1
             print(f"FAIL snapshot of {board}: exit {result.returncode}, size {size}, "
                   f"stderr {result.stderr!r}")
-    print(f"{len(cases) + 2 - failures} passed, {failures} failed")
+    print(f"{len(cases) + 5 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """run8051.exe refuses bad arguments and bad files with a message and a
-non-zero exit, and never crashes."""
+non-zero exit, and never crashes; its usage and version; its stdout is the
+machine state alone."""
 import os
+import re
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from command_cases import count_failures, run, runner_from_arguments  # noqa: E402
+from command_cases import count_failures, count_usage_failures, run, runner_from_arguments  # noqa: E402,E501
 
 GOOD_HEX = ":0300000002003AC1\n:00000001FF\n"
 
@@ -25,8 +27,15 @@ def main():
         (["--steps", "5"], 2, "no program given"),
         (["--steps", "-5", good], 2, "not a whole number"),
         (["--steps", "99999999999999999999999", good], 2, "not a whole number"),
+        (["--steps", "18446744073709551616", good], 2, "not a whole number"),
+        (["--steps", "+5", good], 2, "not a whole number"),
+        (["--steps", "0x10", good], 2, "not a whole number"),
+        (["--steps", "", good], 2, "not a whole number"),
+        # The largest count is taken: the run gets as far as the missing file.
+        (["--steps", "18446744073709551615", os.path.join(folder, "missing.hex")], 1,
+         "cannot open"),
         (["--steps"], 2, "--steps needs a number"),
-        (["--bogus", good], 2, "unknown option --bogus"),
+        (["--bogus", good], 2, "unknown option '--bogus'"),
         (["--steps", "1", good, good], 2, "more than one program"),
         (["--steps", "1", os.path.join(folder, "missing.hex")], 1, "cannot open"),
         (["--steps", "1", bad], 1, "line 1: bad checksum"),
@@ -34,11 +43,18 @@ def main():
         (["--steps", "1", "--plugin", good, good], 1, "good.hex"),
     ]
     failures = count_failures(runner, cases, timeout=60)
-    result = run(runner, ["--steps", "2", good], timeout=60)
-    if result.returncode != 0 or "PC=003B" not in result.stdout or "CYCLES=3" not in result.stdout:
+    failures += count_usage_failures(runner, ["--plugin", "--steps"], timeout=60)
+
+    # LJMP 003A, then 19 NOPs: 21 machine cycles, printed in hex like every value.
+    result = run(runner, ["--steps", "20", good], timeout=60)
+    lines = result.stdout.splitlines()
+    names = [line.split("=")[0] for line in lines]
+    state_only = all(re.fullmatch(r"[A-Z0-9]+(\[[0-9A-F]{2}\])?=[0-9A-F]+", line) for line in lines)
+    if result.returncode != 0 or not state_only or len(set(names)) != len(names) or \
+            not {"PC=004D", "CYCLES=15", "IRAM[00]=00", "IRAM[7F]=00"} <= set(lines):
         failures += 1
-        print(f"FAIL good run: exit {result.returncode}, output {result.stdout[:200]!r}")
-    print(f"{len(cases) + 1 - failures} passed, {failures} failed")
+        print(f"FAIL good run: exit {result.returncode}, output {result.stdout[:300]!r}")
+    print(f"{len(cases) + 4 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
