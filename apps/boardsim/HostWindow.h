@@ -21,6 +21,7 @@ class HostWindow {
   HWND Handle() const { return window; }
   void SetStatus(const std::string& text);
   bool FreeRunning() const { return freeRunning; }
+  void SetFreeRunning(bool on) { freeRunning = on; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -21,8 +21,9 @@ std::string StatusText(const Simulation& simulation, double speed) {
 
 }  // namespace
 
-int RunWindow(HostSimulator& host, Simulation& simulation) {
+int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   HostWindow window(host, simulation);
+  window.SetFreeRunning(freeRunning);
   if (!window.Create(true)) {
     std::fprintf(stderr, "boardsim: cannot create the main window\n");
     return 1;

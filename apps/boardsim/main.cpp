@@ -52,7 +52,8 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     return 0;
   }
   for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
-  return options.headless ? RunHeadless(host, simulation, options) : RunWindow(host, simulation);
+  return options.headless ? RunHeadless(host, simulation, options)
+                          : RunWindow(host, simulation, options.freeRun);
 }
 
 }  // namespace
