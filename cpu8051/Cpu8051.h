@@ -51,8 +51,6 @@ class Cpu8051 {
   void Execute(uint8_t opcode);
   void SamplePins(unsigned cycles);
   void AdvanceTimers(unsigned cycles);
-  void AdvanceTimer0(unsigned cycles, unsigned counted, uint8_t mode, bool run);
-  void AdvanceTimer1(unsigned cycles, unsigned counted, uint8_t mode, bool run, bool canFlag);
   void RaiseTimerFlag(uint8_t flag, unsigned firstOverflow, unsigned cycles);
   unsigned PollInterrupts();
   unsigned Vector(int source, bool high);
@@ -98,12 +96,73 @@ class Cpu8051 {
   uint8_t SourceOperand(uint8_t opcode);
   bool ReadBit(uint8_t bit);
   void WriteBit(uint8_t bit, bool value);
+  void JumpRelative(bool taken);
   void CompareAndJump(uint8_t left, uint8_t right);
+  uint16_t PagedAddress(uint8_t opcode);
   void Push(uint8_t value);
   uint8_t Pop();
   void Call(uint16_t target);
-  void JumpRelative(bool taken);
 
+  // The instructions that take more than a line (Execute.cpp), in opcode order.
+  void Ajmp(uint8_t opcode);
+  void Ljmp();
+  void RotateRight();
+  void IncrementA();
+  void IncrementDirect();
+  void IncrementIndirect(uint8_t opcode);
+  void IncrementRegister(uint8_t opcode);
+  void Jbc();
+  void Acall(uint8_t opcode);
+  void Lcall();
+  void RotateRightCarry();
+  void DecrementA();
+  void DecrementDirect();
+  void DecrementIndirect(uint8_t opcode);
+  void DecrementRegister(uint8_t opcode);
+  void JumpIfBit(bool set);
+  void Ret();
+  void RotateLeft();
+  void Add(uint8_t opcode);
+  void Reti();
+  void RotateLeftCarry();
+  void AddWithCarry(uint8_t opcode);
+  template <uint8_t (*Logic)(uint8_t, uint8_t)>
+  void LogicToDirectFromA();
+  template <uint8_t (*Logic)(uint8_t, uint8_t)>
+  void LogicToDirectImmediate();
+  template <uint8_t (*Logic)(uint8_t, uint8_t)>
+  void LogicToA(uint8_t opcode);
+  void JumpIndirect();
+  void MoveDirectImmediate();
+  void MoveIndirectImmediate(uint8_t opcode);
+  void MovcFromPc();
+  void Divide();
+  void MoveDirectDirect();
+  void MoveDirectIndirect(uint8_t opcode);
+  void MoveDirectRegister(uint8_t opcode);
+  void MoveDptrImmediate();
+  void MovcFromDptr();
+  void SubtractWithBorrow(uint8_t opcode);
+  void IncrementDptr();
+  void Multiply();
+  void MoveIndirectDirect(uint8_t opcode);
+  void ComplementBit();
+  void CompareAImmediate();
+  void CompareADirect();
+  void CompareIndirectImmediate(uint8_t opcode);
+  void CompareRegisterImmediate(uint8_t opcode);
+  void PushDirect();
+  void SwapNibbles();
+  void ExchangeDirect();
+  void ExchangeIndirect(uint8_t opcode);
+  void ExchangeRegister(uint8_t opcode);
+  void PopDirect();
+  void DecimalAdjust();
+  void DecrementDirectAndJump();
+  void ExchangeDigit(uint8_t opcode);
+  void DecrementRegisterAndJump(uint8_t opcode);
+
+  uint8_t& Acc() { return sfrs[sfr::ACC]; }
   uint16_t Dptr() const { return static_cast<uint16_t>((sfrs[sfr::DPH] << 8) | sfrs[sfr::DPL]); }
   bool Carry() const { return (sfrs[sfr::PSW] & psw::CY) != 0; }
   void SetCarry(bool c) {

@@ -1,19 +1,17 @@
-// The instruction set: one case per opcode or per group of opcodes that
-// differ only in their register, in the order of the opcode table. The
-// layout is the table's, one line per opcode where it fits.
-// clang-format off
+// The instruction set. Execute dispatches in the order of the opcode table,
+// one line per opcode, or per group of opcodes that differ only in their
+// register or operand; the bodies follow, in the same order.
 #include "Alu.h"
 #include "Cpu8051.h"
 
+// clang-format off
 #define CASE_RI(base) case base: case base + 1
 #define CASE_RN(base)                                                       \
   case base: case base + 1: case base + 2: case base + 3: case base + 4: \
   case base + 5: case base + 6: case base + 7
+// The source operands of an arithmetic or logic row: #data, direct, @Ri, Rn.
 #define CASE_OPERANDS(base) case base + 4: case base + 5: CASE_RI(base + 6): CASE_RN(base + 8)
-#define CASE_AJMP                                                          \
-  case 0x01: case 0x21: case 0x41: case 0x61: case 0x81: case 0xA1: case 0xC1: case 0xE1
-#define CASE_ACALL                                                         \
-  case 0x11: case 0x31: case 0x51: case 0x71: case 0x91: case 0xB1: case 0xD1: case 0xF1
+// clang-format on
 
 namespace {
 
@@ -29,16 +27,140 @@ inline uint16_t AbsoluteTarget(uint16_t pc, uint8_t opcode, uint8_t low) {
   return static_cast<uint16_t>((pc & 0xF800) | ((opcode & 0xE0) << 3) | low);
 }
 
+inline uint8_t Or(uint8_t a, uint8_t b) { return a | b; }
+inline uint8_t And(uint8_t a, uint8_t b) { return a & b; }
+inline uint8_t Xor(uint8_t a, uint8_t b) { return a ^ b; }
+
 }  // namespace
+
+// clang-format off
+void Cpu8051::Execute(uint8_t op) {
+  switch (op) {
+    case 0x00: break;                                         // NOP
+    case 0x01: Ajmp(op); break;                               // AJMP addr11
+    case 0x02: Ljmp(); break;                                 // LJMP addr16
+    case 0x03: RotateRight(); break;                          // RR A
+    case 0x04: IncrementA(); break;                           // INC A
+    case 0x05: IncrementDirect(); break;                      // INC direct
+    CASE_RI(0x06): IncrementIndirect(op); break;              // INC @Ri
+    CASE_RN(0x08): IncrementRegister(op); break;              // INC Rn
+    case 0x10: Jbc(); break;                                  // JBC bit, rel
+    case 0x11: Acall(op); break;                              // ACALL addr11
+    case 0x12: Lcall(); break;                                // LCALL addr16
+    case 0x13: RotateRightCarry(); break;                     // RRC A
+    case 0x14: DecrementA(); break;                           // DEC A
+    case 0x15: DecrementDirect(); break;                      // DEC direct
+    CASE_RI(0x16): DecrementIndirect(op); break;              // DEC @Ri
+    CASE_RN(0x18): DecrementRegister(op); break;              // DEC Rn
+    case 0x20: JumpIfBit(true); break;                        // JB bit, rel
+    case 0x21: Ajmp(op); break;                               // AJMP addr11
+    case 0x22: Ret(); break;                                  // RET
+    case 0x23: RotateLeft(); break;                           // RL A
+    CASE_OPERANDS(0x20): Add(op); break;                      // ADD A, src
+    case 0x30: JumpIfBit(false); break;                       // JNB bit, rel
+    case 0x31: Acall(op); break;                              // ACALL addr11
+    case 0x32: Reti(); break;                                 // RETI
+    case 0x33: RotateLeftCarry(); break;                      // RLC A
+    CASE_OPERANDS(0x30): AddWithCarry(op); break;             // ADDC A, src
+    case 0x40: JumpRelative(Carry()); break;                  // JC rel
+    case 0x41: Ajmp(op); break;                               // AJMP addr11
+    case 0x42: LogicToDirectFromA<Or>(); break;               // ORL direct, A
+    case 0x43: LogicToDirectImmediate<Or>(); break;           // ORL direct, #data
+    CASE_OPERANDS(0x40): LogicToA<Or>(op); break;             // ORL A, src
+    case 0x50: JumpRelative(!Carry()); break;                 // JNC rel
+    case 0x51: Acall(op); break;                              // ACALL addr11
+    case 0x52: LogicToDirectFromA<And>(); break;              // ANL direct, A
+    case 0x53: LogicToDirectImmediate<And>(); break;          // ANL direct, #data
+    CASE_OPERANDS(0x50): LogicToA<And>(op); break;            // ANL A, src
+    case 0x60: JumpRelative(Acc() == 0); break;               // JZ rel
+    case 0x61: Ajmp(op); break;                               // AJMP addr11
+    case 0x62: LogicToDirectFromA<Xor>(); break;              // XRL direct, A
+    case 0x63: LogicToDirectImmediate<Xor>(); break;          // XRL direct, #data
+    CASE_OPERANDS(0x60): LogicToA<Xor>(op); break;            // XRL A, src
+    case 0x70: JumpRelative(Acc() != 0); break;               // JNZ rel
+    case 0x71: Acall(op); break;                              // ACALL addr11
+    case 0x72: SetCarry(Carry() | ReadBit(Fetch())); break;   // ORL C, bit
+    case 0x73: JumpIndirect(); break;                         // JMP @A+DPTR
+    case 0x74: Acc() = Fetch(); break;                        // MOV A, #data
+    case 0x75: MoveDirectImmediate(); break;                  // MOV direct, #data
+    CASE_RI(0x76): MoveIndirectImmediate(op); break;          // MOV @Ri, #data
+    CASE_RN(0x78): Reg(op & 7) = Fetch(); break;              // MOV Rn, #data
+    case 0x80: JumpRelative(true); break;                     // SJMP rel
+    case 0x81: Ajmp(op); break;                               // AJMP addr11
+    case 0x82: SetCarry(Carry() & ReadBit(Fetch())); break;   // ANL C, bit
+    case 0x83: MovcFromPc(); break;                           // MOVC A, @A+PC
+    case 0x84: Divide(); break;                               // DIV AB
+    case 0x85: MoveDirectDirect(); break;                     // MOV direct, direct
+    CASE_RI(0x86): MoveDirectIndirect(op); break;             // MOV direct, @Ri
+    CASE_RN(0x88): MoveDirectRegister(op); break;             // MOV direct, Rn
+    case 0x90: MoveDptrImmediate(); break;                    // MOV DPTR, #data16
+    case 0x91: Acall(op); break;                              // ACALL addr11
+    case 0x92: WriteBit(Fetch(), Carry()); break;             // MOV bit, C
+    case 0x93: MovcFromDptr(); break;                         // MOVC A, @A+DPTR
+    CASE_OPERANDS(0x90): SubtractWithBorrow(op); break;       // SUBB A, src
+    case 0xA0: SetCarry(Carry() | !ReadBit(Fetch())); break;  // ORL C, /bit
+    case 0xA1: Ajmp(op); break;                               // AJMP addr11
+    case 0xA2: SetCarry(ReadBit(Fetch())); break;             // MOV C, bit
+    case 0xA3: IncrementDptr(); break;                        // INC DPTR
+    case 0xA4: Multiply(); break;                             // MUL AB
+    case 0xA5: break;                                         // reserved: taken as a one-byte NOP
+    CASE_RI(0xA6): MoveIndirectDirect(op); break;             // MOV @Ri, direct
+    CASE_RN(0xA8): Reg(op & 7) = ReadDirect(Fetch()); break;  // MOV Rn, direct
+    case 0xB0: SetCarry(Carry() & !ReadBit(Fetch())); break;  // ANL C, /bit
+    case 0xB1: Acall(op); break;                              // ACALL addr11
+    case 0xB2: ComplementBit(); break;                        // CPL bit
+    case 0xB3: SetCarry(!Carry()); break;                     // CPL C
+    case 0xB4: CompareAImmediate(); break;                    // CJNE A, #data, rel
+    case 0xB5: CompareADirect(); break;                       // CJNE A, direct, rel
+    CASE_RI(0xB6): CompareIndirectImmediate(op); break;       // CJNE @Ri, #data, rel
+    CASE_RN(0xB8): CompareRegisterImmediate(op); break;       // CJNE Rn, #data, rel
+    case 0xC0: PushDirect(); break;                           // PUSH direct
+    case 0xC1: Ajmp(op); break;                               // AJMP addr11
+    case 0xC2: WriteBit(Fetch(), false); break;               // CLR bit
+    case 0xC3: SetCarry(false); break;                        // CLR C
+    case 0xC4: SwapNibbles(); break;                          // SWAP A
+    case 0xC5: ExchangeDirect(); break;                       // XCH A, direct
+    CASE_RI(0xC6): ExchangeIndirect(op); break;               // XCH A, @Ri
+    CASE_RN(0xC8): ExchangeRegister(op); break;               // XCH A, Rn
+    case 0xD0: PopDirect(); break;                            // POP direct
+    case 0xD1: Acall(op); break;                              // ACALL addr11
+    case 0xD2: WriteBit(Fetch(), true); break;                // SETB bit
+    case 0xD3: SetCarry(true); break;                         // SETB C
+    case 0xD4: DecimalAdjust(); break;                        // DA A
+    case 0xD5: DecrementDirectAndJump(); break;               // DJNZ direct, rel
+    CASE_RI(0xD6): ExchangeDigit(op); break;                  // XCHD A, @Ri
+    CASE_RN(0xD8): DecrementRegisterAndJump(op); break;       // DJNZ Rn, rel
+    case 0xE0: Acc() = m.xram[Dptr()]; break;                 // MOVX A, @DPTR
+    case 0xE1: Ajmp(op); break;                               // AJMP addr11
+    CASE_RI(0xE2): Acc() = m.xram[PagedAddress(op)]; break;   // MOVX A, @Ri
+    case 0xE4: Acc() = 0; break;                              // CLR A
+    case 0xE5: Acc() = ReadDirect(Fetch()); break;            // MOV A, direct
+    CASE_RI(0xE6): Acc() = ReadIndirect(Reg(op & 1)); break;  // MOV A, @Ri
+    CASE_RN(0xE8): Acc() = Reg(op & 7); break;                // MOV A, Rn
+    case 0xF0: m.xram[Dptr()] = Acc(); break;                 // MOVX @DPTR, A
+    case 0xF1: Acall(op); break;                              // ACALL addr11
+    CASE_RI(0xF2): m.xram[PagedAddress(op)] = Acc(); break;   // MOVX @Ri, A
+    case 0xF4: Acc() = static_cast<uint8_t>(~Acc()); break;   // CPL A
+    case 0xF5: WriteDirect(Fetch(), Acc()); break;            // MOV direct, A
+    CASE_RI(0xF6): WriteIndirect(Reg(op & 1), Acc()); break;  // MOV @Ri, A
+    CASE_RN(0xF8): Reg(op & 7) = Acc(); break;                // MOV Rn, A
+  }
+}
+// clang-format on
 
 // Immediate, direct, @Ri or Rn, chosen by the low nibble of an arithmetic or
 // logic opcode (4, 5, 6-7, 8-F).
 uint8_t Cpu8051::SourceOperand(uint8_t opcode) {
   switch (opcode & 0x0F) {
-    case 0x4: return Fetch();
-    case 0x5: return ReadDirect(Fetch());
-    case 0x6: case 0x7: return ReadIndirect(Reg(opcode & 1));
-    default: return Reg(opcode & 7);
+    case 0x4:
+      return Fetch();
+    case 0x5:
+      return ReadDirect(Fetch());
+    case 0x6:
+    case 0x7:
+      return ReadIndirect(Reg(opcode & 1));
+    default:
+      return Reg(opcode & 7);
   }
 }
 
@@ -61,296 +183,293 @@ void Cpu8051::CompareAndJump(uint8_t left, uint8_t right) {
   JumpRelative(left != right);
 }
 
-void Cpu8051::Execute(uint8_t op) {
-  uint8_t& acc = sfrs[sfr::ACC];
+// MOVX @Ri: P2 supplies the high address byte, as on a board with paged
+// external memory.
+uint16_t Cpu8051::PagedAddress(uint8_t opcode) {
+  return static_cast<uint16_t>((sfrs[sfr::P2] << 8) | Reg(opcode & 1));
+}
+
+// --- Row 0x ---
+
+void Cpu8051::Ajmp(uint8_t opcode) {
+  const uint8_t low = Fetch();
+  m.pc = AbsoluteTarget(m.pc, opcode, low);
+}
+
+void Cpu8051::Ljmp() { m.pc = Fetch16(); }
+
+void Cpu8051::RotateRight() { Acc() = static_cast<uint8_t>((Acc() >> 1) | (Acc() << 7)); }
+
+void Cpu8051::IncrementA() { ++Acc(); }
+
+void Cpu8051::IncrementDirect() {
+  const uint8_t a = Fetch();
+  WriteDirect(a, static_cast<uint8_t>(ReadDirect(a) + 1));
+}
+
+void Cpu8051::IncrementIndirect(uint8_t opcode) {
+  const uint8_t a = Reg(opcode & 1);
+  WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) + 1));
+}
+
+void Cpu8051::IncrementRegister(uint8_t opcode) { ++Reg(opcode & 7); }
+
+// --- Row 1x ---
+
+void Cpu8051::Jbc() {
+  const uint8_t bit = Fetch();
+  const uint8_t address = ByteOfBit(bit);
+  const uint8_t value = ReadDirect(address);
+  const bool set = value & MaskOfBit(bit);
+  if (set) WriteDirect(address, static_cast<uint8_t>(value & ~MaskOfBit(bit)));
+  JumpRelative(set);
+}
+
+void Cpu8051::Acall(uint8_t opcode) {
+  const uint8_t low = Fetch();
+  Call(AbsoluteTarget(m.pc, opcode, low));
+}
+
+void Cpu8051::Lcall() {
+  const uint16_t target = Fetch16();
+  Call(target);
+}
+
+void Cpu8051::RotateRightCarry() {
+  const bool out = Acc() & 0x01;
+  Acc() = static_cast<uint8_t>((Acc() >> 1) | (Carry() ? 0x80 : 0));
+  SetCarry(out);
+}
+
+void Cpu8051::DecrementA() { --Acc(); }
+
+void Cpu8051::DecrementDirect() {
+  const uint8_t a = Fetch();
+  WriteDirect(a, static_cast<uint8_t>(ReadDirect(a) - 1));
+}
+
+void Cpu8051::DecrementIndirect(uint8_t opcode) {
+  const uint8_t a = Reg(opcode & 1);
+  WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) - 1));
+}
+
+void Cpu8051::DecrementRegister(uint8_t opcode) { --Reg(opcode & 7); }
+
+// --- Rows 2x and 3x ---
+
+void Cpu8051::JumpIfBit(bool set) { JumpRelative(ReadBit(Fetch()) == set); }
+
+void Cpu8051::Ret() {
+  const uint8_t high = Pop();
+  m.pc = static_cast<uint16_t>((high << 8) | Pop());
+}
+
+void Cpu8051::RotateLeft() { Acc() = static_cast<uint8_t>((Acc() << 1) | (Acc() >> 7)); }
+
+void Cpu8051::Add(uint8_t opcode) {
+  Acc() = alu::Add(Acc(), SourceOperand(opcode), false, sfrs[sfr::PSW]);
+}
+
+// RETI leaves the higher level in service first.
+void Cpu8051::Reti() {
+  Ret();
+  m.inService &= (m.inService & 2) ? 1 : 0;
+  m.holdOff = true;
+}
+
+void Cpu8051::RotateLeftCarry() {
+  const bool out = Acc() & 0x80;
+  Acc() = static_cast<uint8_t>((Acc() << 1) | (Carry() ? 1 : 0));
+  SetCarry(out);
+}
+
+void Cpu8051::AddWithCarry(uint8_t opcode) {
+  Acc() = alu::Add(Acc(), SourceOperand(opcode), Carry(), sfrs[sfr::PSW]);
+}
+
+// --- Rows 4x to 6x: ORL, ANL, XRL ---
+
+template <uint8_t (*Logic)(uint8_t, uint8_t)>
+void Cpu8051::LogicToDirectFromA() {
+  const uint8_t a = Fetch();
+  WriteDirect(a, Logic(ReadDirect(a), Acc()));
+}
+
+template <uint8_t (*Logic)(uint8_t, uint8_t)>
+void Cpu8051::LogicToDirectImmediate() {
+  const uint8_t a = Fetch();
+  const uint8_t data = Fetch();
+  WriteDirect(a, Logic(ReadDirect(a), data));
+}
+
+template <uint8_t (*Logic)(uint8_t, uint8_t)>
+void Cpu8051::LogicToA(uint8_t opcode) {
+  Acc() = Logic(Acc(), SourceOperand(opcode));
+}
+
+// --- Row 7x ---
+
+void Cpu8051::JumpIndirect() { m.pc = static_cast<uint16_t>(Dptr() + Acc()); }
+
+void Cpu8051::MoveDirectImmediate() {
+  const uint8_t a = Fetch();
+  WriteDirect(a, Fetch());
+}
+
+void Cpu8051::MoveIndirectImmediate(uint8_t opcode) { WriteIndirect(Reg(opcode & 1), Fetch()); }
+
+// --- Row 8x ---
+
+void Cpu8051::MovcFromPc() { Acc() = m.code[static_cast<uint16_t>(m.pc + Acc())]; }
+
+// By zero, A and B keep their values, which the chip leaves undefined.
+void Cpu8051::Divide() {
   uint8_t& flags = sfrs[sfr::PSW];
-  switch (op) {
-    case 0x00: break;  // NOP
-    CASE_AJMP: {       // AJMP addr11
-      const uint8_t low = Fetch();
-      m.pc = AbsoluteTarget(m.pc, op, low);
-      break;
-    }
-    CASE_ACALL: {  // ACALL addr11
-      const uint8_t low = Fetch();
-      Call(AbsoluteTarget(m.pc, op, low));
-      break;
-    }
-    case 0x02: m.pc = Fetch16(); break;  // LJMP addr16
-    case 0x12: {                         // LCALL addr16
-      const uint16_t target = Fetch16();
-      Call(target);
-      break;
-    }
-    case 0x03: acc = static_cast<uint8_t>((acc >> 1) | (acc << 7)); break;  // RR A
-    case 0x13: {                                                            // RRC A
-      const bool out = acc & 0x01;
-      acc = static_cast<uint8_t>((acc >> 1) | (Carry() ? 0x80 : 0));
-      SetCarry(out);
-      break;
-    }
-    case 0x23: acc = static_cast<uint8_t>((acc << 1) | (acc >> 7)); break;  // RL A
-    case 0x33: {                                                            // RLC A
-      const bool out = acc & 0x80;
-      acc = static_cast<uint8_t>((acc << 1) | (Carry() ? 1 : 0));
-      SetCarry(out);
-      break;
-    }
-    case 0x04: ++acc; break;  // INC A
-    case 0x05: {              // INC direct
-      const uint8_t a = Fetch();
-      WriteDirect(a, static_cast<uint8_t>(ReadDirect(a) + 1));
-      break;
-    }
-    CASE_RI(0x06): {  // INC @Ri
-      const uint8_t a = Reg(op & 1);
-      WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) + 1));
-      break;
-    }
-    CASE_RN(0x08): ++Reg(op & 7); break;  // INC Rn
-    case 0x14: --acc; break;              // DEC A
-    case 0x15: {                          // DEC direct
-      const uint8_t a = Fetch();
-      WriteDirect(a, static_cast<uint8_t>(ReadDirect(a) - 1));
-      break;
-    }
-    CASE_RI(0x16): {  // DEC @Ri
-      const uint8_t a = Reg(op & 1);
-      WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) - 1));
-      break;
-    }
-    CASE_RN(0x18): --Reg(op & 7); break;  // DEC Rn
-    case 0x10: {                          // JBC bit, rel
-      const uint8_t bit = Fetch();
-      const uint8_t address = ByteOfBit(bit);
-      const uint8_t value = ReadDirect(address);
-      const bool set = value & MaskOfBit(bit);
-      if (set) WriteDirect(address, static_cast<uint8_t>(value & ~MaskOfBit(bit)));
-      JumpRelative(set);
-      break;
-    }
-    case 0x20: JumpRelative(ReadBit(Fetch())); break;   // JB bit, rel
-    case 0x30: JumpRelative(!ReadBit(Fetch())); break;  // JNB bit, rel
-    case 0x40: JumpRelative(Carry()); break;            // JC rel
-    case 0x50: JumpRelative(!Carry()); break;           // JNC rel
-    case 0x60: JumpRelative(acc == 0); break;           // JZ rel
-    case 0x70: JumpRelative(acc != 0); break;           // JNZ rel
-    case 0x80: JumpRelative(true); break;               // SJMP rel
-    case 0x22:                                          // RET
-    case 0x32: {                                        // RETI
-      const uint8_t high = Pop();
-      m.pc = static_cast<uint16_t>((high << 8) | Pop());
-      if (op == 0x32) {
-        m.inService &= (m.inService & 2) ? 1 : 0;
-        m.holdOff = true;
-      }
-      break;
-    }
-    CASE_OPERANDS(0x20): acc = alu::Add(acc, SourceOperand(op), false, flags); break;     // ADD A, src
-    CASE_OPERANDS(0x30): acc = alu::Add(acc, SourceOperand(op), Carry(), flags); break;   // ADDC A, src
-    CASE_OPERANDS(0x90): acc = alu::Subtract(acc, SourceOperand(op), Carry(), flags); break;  // SUBB A, src
-    CASE_OPERANDS(0x40): acc |= SourceOperand(op); break;  // ORL A, src
-    CASE_OPERANDS(0x50): acc &= SourceOperand(op); break;  // ANL A, src
-    CASE_OPERANDS(0x60): acc ^= SourceOperand(op); break;  // XRL A, src
-    case 0x42: {                                            // ORL direct, A
-      const uint8_t a = Fetch();
-      WriteDirect(a, ReadDirect(a) | acc);
-      break;
-    }
-    case 0x43: {  // ORL direct, #data
-      const uint8_t a = Fetch();
-      const uint8_t data = Fetch();
-      WriteDirect(a, ReadDirect(a) | data);
-      break;
-    }
-    case 0x52: {  // ANL direct, A
-      const uint8_t a = Fetch();
-      WriteDirect(a, ReadDirect(a) & acc);
-      break;
-    }
-    case 0x53: {  // ANL direct, #data
-      const uint8_t a = Fetch();
-      const uint8_t data = Fetch();
-      WriteDirect(a, ReadDirect(a) & data);
-      break;
-    }
-    case 0x62: {  // XRL direct, A
-      const uint8_t a = Fetch();
-      WriteDirect(a, ReadDirect(a) ^ acc);
-      break;
-    }
-    case 0x63: {  // XRL direct, #data
-      const uint8_t a = Fetch();
-      const uint8_t data = Fetch();
-      WriteDirect(a, ReadDirect(a) ^ data);
-      break;
-    }
-    case 0x72: SetCarry(Carry() | ReadBit(Fetch())); break;   // ORL C, bit
-    case 0xA0: SetCarry(Carry() | !ReadBit(Fetch())); break;  // ORL C, /bit
-    case 0x82: SetCarry(Carry() & ReadBit(Fetch())); break;   // ANL C, bit
-    case 0xB0: SetCarry(Carry() & !ReadBit(Fetch())); break;  // ANL C, /bit
-    case 0xA2: SetCarry(ReadBit(Fetch())); break;             // MOV C, bit
-    case 0x92: WriteBit(Fetch(), Carry()); break;             // MOV bit, C
-    case 0xB2: {                                              // CPL bit
-      const uint8_t bit = Fetch();
-      const uint8_t address = ByteOfBit(bit);
-      WriteDirect(address, ReadDirect(address) ^ MaskOfBit(bit));
-      break;
-    }
-    case 0xC2: WriteBit(Fetch(), false); break;  // CLR bit
-    case 0xD2: WriteBit(Fetch(), true); break;   // SETB bit
-    case 0xB3: SetCarry(!Carry()); break;        // CPL C
-    case 0xC3: SetCarry(false); break;           // CLR C
-    case 0xD3: SetCarry(true); break;            // SETB C
-    case 0x73: m.pc = static_cast<uint16_t>(Dptr() + acc); break;  // JMP @A+DPTR
-    case 0x83: acc = m.code[static_cast<uint16_t>(m.pc + acc)]; break;  // MOVC A, @A+PC
-    case 0x93: acc = m.code[static_cast<uint16_t>(Dptr() + acc)]; break;  // MOVC A, @A+DPTR
-    case 0x74: acc = Fetch(); break;                                    // MOV A, #data
-    case 0x75: {                                                        // MOV direct, #data
-      const uint8_t a = Fetch();
-      WriteDirect(a, Fetch());
-      break;
-    }
-    CASE_RI(0x76): WriteIndirect(Reg(op & 1), Fetch()); break;  // MOV @Ri, #data
-    CASE_RN(0x78): Reg(op & 7) = Fetch(); break;                // MOV Rn, #data
-    case 0x85: {                                                // MOV direct, direct
-      const uint8_t source = Fetch();
-      const uint8_t target = Fetch();
-      WriteDirect(target, ReadDirect(source));
-      break;
-    }
-    CASE_RI(0x86): {  // MOV direct, @Ri
-      const uint8_t a = Fetch();
-      WriteDirect(a, ReadIndirect(Reg(op & 1)));
-      break;
-    }
-    CASE_RN(0x88): {  // MOV direct, Rn
-      const uint8_t a = Fetch();
-      WriteDirect(a, Reg(op & 7));
-      break;
-    }
-    CASE_RI(0xA6): {  // MOV @Ri, direct
-      const uint8_t a = Fetch();
-      WriteIndirect(Reg(op & 1), ReadDirect(a));
-      break;
-    }
-    CASE_RN(0xA8): Reg(op & 7) = ReadDirect(Fetch()); break;  // MOV Rn, direct
-    case 0xE5: acc = ReadDirect(Fetch()); break;              // MOV A, direct
-    CASE_RI(0xE6): acc = ReadIndirect(Reg(op & 1)); break;    // MOV A, @Ri
-    CASE_RN(0xE8): acc = Reg(op & 7); break;                  // MOV A, Rn
-    case 0xF5: WriteDirect(Fetch(), acc); break;              // MOV direct, A
-    CASE_RI(0xF6): WriteIndirect(Reg(op & 1), acc); break;    // MOV @Ri, A
-    CASE_RN(0xF8): Reg(op & 7) = acc; break;                  // MOV Rn, A
-    case 0x90:                                                // MOV DPTR, #data16
-      sfrs[sfr::DPH] = Fetch();
-      sfrs[sfr::DPL] = Fetch();
-      break;
-    case 0xA3: {  // INC DPTR
-      const uint16_t dptr = static_cast<uint16_t>(Dptr() + 1);
-      sfrs[sfr::DPH] = static_cast<uint8_t>(dptr >> 8);
-      sfrs[sfr::DPL] = static_cast<uint8_t>(dptr);
-      break;
-    }
-    case 0x84: {  // DIV AB; by zero A and B keep their values, which the chip leaves undefined
-      const uint8_t divisor = sfrs[sfr::B];
-      flags = static_cast<uint8_t>(flags & ~(psw::CY | psw::OV));
-      if (divisor == 0) {
-        flags |= psw::OV;
-      } else {
-        const uint8_t quotient = static_cast<uint8_t>(acc / divisor);
-        sfrs[sfr::B] = static_cast<uint8_t>(acc % divisor);
-        acc = quotient;
-      }
-      break;
-    }
-    case 0xA4: {  // MUL AB
-      const unsigned product = acc * sfrs[sfr::B];
-      acc = static_cast<uint8_t>(product);
-      sfrs[sfr::B] = static_cast<uint8_t>(product >> 8);
-      flags = static_cast<uint8_t>((flags & ~(psw::CY | psw::OV)) | (product > 0xFF ? psw::OV : 0));
-      break;
-    }
-    case 0xA5: break;  // reserved: the data sheet defines no operation; taken as a one-byte NOP
-    case 0xB4: {       // CJNE A, #data, rel
-      const uint8_t data = Fetch();
-      CompareAndJump(acc, data);
-      break;
-    }
-    case 0xB5: {  // CJNE A, direct, rel
-      const uint8_t value = ReadDirect(Fetch());
-      CompareAndJump(acc, value);
-      break;
-    }
-    CASE_RI(0xB6): {  // CJNE @Ri, #data, rel
-      const uint8_t data = Fetch();
-      CompareAndJump(ReadIndirect(Reg(op & 1)), data);
-      break;
-    }
-    CASE_RN(0xB8): {  // CJNE Rn, #data, rel
-      const uint8_t data = Fetch();
-      CompareAndJump(Reg(op & 7), data);
-      break;
-    }
-    case 0xC0: {  // PUSH direct: SP moves first, as the data sheet orders it
-      const uint8_t a = Fetch();
-      const uint8_t sp = static_cast<uint8_t>(sfrs[sfr::SP] + 1);
-      sfrs[sfr::SP] = sp;
-      WriteIndirect(sp, ReadDirect(a));
-      break;
-    }
-    case 0xD0: {  // POP direct
-      const uint8_t a = Fetch();
-      WriteDirect(a, Pop());
-      break;
-    }
-    case 0xC4: acc = static_cast<uint8_t>((acc << 4) | (acc >> 4)); break;  // SWAP A
-    case 0xC5: {                                                            // XCH A, direct
-      const uint8_t a = Fetch();
-      const uint8_t value = ReadDirect(a);
-      WriteDirect(a, acc);
-      acc = value;
-      break;
-    }
-    CASE_RI(0xC6): {  // XCH A, @Ri
-      const uint8_t a = Reg(op & 1);
-      const uint8_t value = ReadIndirect(a);
-      WriteIndirect(a, acc);
-      acc = value;
-      break;
-    }
-    CASE_RN(0xC8): {  // XCH A, Rn
-      const uint8_t value = Reg(op & 7);
-      Reg(op & 7) = acc;
-      acc = value;
-      break;
-    }
-    CASE_RI(0xD6): {  // XCHD A, @Ri
-      const uint8_t a = Reg(op & 1);
-      const uint8_t value = ReadIndirect(a);
-      WriteIndirect(a, static_cast<uint8_t>((value & 0xF0) | (acc & 0x0F)));
-      acc = static_cast<uint8_t>((acc & 0xF0) | (value & 0x0F));
-      break;
-    }
-    case 0xD4: acc = alu::DecimalAdjust(acc, flags); break;  // DA A
-    case 0xD5: {                                             // DJNZ direct, rel
-      const uint8_t a = Fetch();
-      const uint8_t value = static_cast<uint8_t>(ReadDirect(a) - 1);
-      WriteDirect(a, value);
-      JumpRelative(value != 0);
-      break;
-    }
-    CASE_RN(0xD8): {  // DJNZ Rn, rel
-      uint8_t& r = Reg(op & 7);
-      JumpRelative(--r != 0);
-      break;
-    }
-    case 0xE4: acc = 0; break;      // CLR A
-    case 0xF4: acc = ~acc; break;   // CPL A
-    case 0xE0: acc = m.xram[Dptr()]; break;  // MOVX A, @DPTR
-    case 0xF0: m.xram[Dptr()] = acc; break;  // MOVX @DPTR, A
-    // MOVX @Ri: P2 supplies the high address byte, as on a board with paged
-    // external memory.
-    CASE_RI(0xE2): acc = m.xram[(sfrs[sfr::P2] << 8) | Reg(op & 1)]; break;  // MOVX A, @Ri
-    CASE_RI(0xF2): m.xram[(sfrs[sfr::P2] << 8) | Reg(op & 1)] = acc; break;  // MOVX @Ri, A
+  const uint8_t divisor = sfrs[sfr::B];
+  flags = static_cast<uint8_t>(flags & ~(psw::CY | psw::OV));
+  if (divisor == 0) {
+    flags |= psw::OV;
+    return;
   }
+  const uint8_t quotient = static_cast<uint8_t>(Acc() / divisor);
+  sfrs[sfr::B] = static_cast<uint8_t>(Acc() % divisor);
+  Acc() = quotient;
+}
+
+void Cpu8051::MoveDirectDirect() {
+  const uint8_t source = Fetch();
+  const uint8_t target = Fetch();
+  WriteDirect(target, ReadDirect(source));
+}
+
+void Cpu8051::MoveDirectIndirect(uint8_t opcode) {
+  const uint8_t a = Fetch();
+  WriteDirect(a, ReadIndirect(Reg(opcode & 1)));
+}
+
+void Cpu8051::MoveDirectRegister(uint8_t opcode) {
+  const uint8_t a = Fetch();
+  WriteDirect(a, Reg(opcode & 7));
+}
+
+// --- Row 9x ---
+
+void Cpu8051::MoveDptrImmediate() {
+  sfrs[sfr::DPH] = Fetch();
+  sfrs[sfr::DPL] = Fetch();
+}
+
+void Cpu8051::MovcFromDptr() { Acc() = m.code[static_cast<uint16_t>(Dptr() + Acc())]; }
+
+void Cpu8051::SubtractWithBorrow(uint8_t opcode) {
+  Acc() = alu::Subtract(Acc(), SourceOperand(opcode), Carry(), sfrs[sfr::PSW]);
+}
+
+// --- Row Ax ---
+
+void Cpu8051::IncrementDptr() {
+  const uint16_t dptr = static_cast<uint16_t>(Dptr() + 1);
+  sfrs[sfr::DPH] = static_cast<uint8_t>(dptr >> 8);
+  sfrs[sfr::DPL] = static_cast<uint8_t>(dptr);
+}
+
+void Cpu8051::Multiply() {
+  uint8_t& flags = sfrs[sfr::PSW];
+  const unsigned product = Acc() * sfrs[sfr::B];
+  Acc() = static_cast<uint8_t>(product);
+  sfrs[sfr::B] = static_cast<uint8_t>(product >> 8);
+  flags = static_cast<uint8_t>((flags & ~(psw::CY | psw::OV)) | (product > 0xFF ? psw::OV : 0));
+}
+
+void Cpu8051::MoveIndirectDirect(uint8_t opcode) {
+  const uint8_t a = Fetch();
+  WriteIndirect(Reg(opcode & 1), ReadDirect(a));
+}
+
+// --- Row Bx ---
+
+void Cpu8051::ComplementBit() {
+  const uint8_t bit = Fetch();
+  const uint8_t address = ByteOfBit(bit);
+  WriteDirect(address, ReadDirect(address) ^ MaskOfBit(bit));
+}
+
+void Cpu8051::CompareAImmediate() {
+  const uint8_t data = Fetch();
+  CompareAndJump(Acc(), data);
+}
+
+void Cpu8051::CompareADirect() {
+  const uint8_t value = ReadDirect(Fetch());
+  CompareAndJump(Acc(), value);
+}
+
+void Cpu8051::CompareIndirectImmediate(uint8_t opcode) {
+  const uint8_t data = Fetch();
+  CompareAndJump(ReadIndirect(Reg(opcode & 1)), data);
+}
+
+void Cpu8051::CompareRegisterImmediate(uint8_t opcode) {
+  const uint8_t data = Fetch();
+  CompareAndJump(Reg(opcode & 7), data);
+}
+
+// --- Row Cx ---
+
+// SP moves before the operand is read, as the data sheet orders it.
+void Cpu8051::PushDirect() {
+  const uint8_t a = Fetch();
+  const uint8_t sp = static_cast<uint8_t>(sfrs[sfr::SP] + 1);
+  sfrs[sfr::SP] = sp;
+  WriteIndirect(sp, ReadDirect(a));
+}
+
+void Cpu8051::SwapNibbles() { Acc() = static_cast<uint8_t>((Acc() << 4) | (Acc() >> 4)); }
+
+void Cpu8051::ExchangeDirect() {
+  const uint8_t a = Fetch();
+  const uint8_t value = ReadDirect(a);
+  WriteDirect(a, Acc());
+  Acc() = value;
+}
+
+void Cpu8051::ExchangeIndirect(uint8_t opcode) {
+  const uint8_t a = Reg(opcode & 1);
+  const uint8_t value = ReadIndirect(a);
+  WriteIndirect(a, Acc());
+  Acc() = value;
+}
+
+void Cpu8051::ExchangeRegister(uint8_t opcode) {
+  const uint8_t value = Reg(opcode & 7);
+  Reg(opcode & 7) = Acc();
+  Acc() = value;
+}
+
+// --- Row Dx ---
+
+void Cpu8051::PopDirect() {
+  const uint8_t a = Fetch();
+  WriteDirect(a, Pop());
+}
+
+void Cpu8051::DecimalAdjust() { Acc() = alu::DecimalAdjust(Acc(), sfrs[sfr::PSW]); }
+
+void Cpu8051::DecrementDirectAndJump() {
+  const uint8_t a = Fetch();
+  const uint8_t value = static_cast<uint8_t>(ReadDirect(a) - 1);
+  WriteDirect(a, value);
+  JumpRelative(value != 0);
+}
+
+void Cpu8051::ExchangeDigit(uint8_t opcode) {
+  const uint8_t a = Reg(opcode & 1);
+  const uint8_t value = ReadIndirect(a);
+  WriteIndirect(a, static_cast<uint8_t>((value & 0xF0) | (Acc() & 0x0F)));
+  Acc() = static_cast<uint8_t>((Acc() & 0xF0) | (value & 0x0F));
+}
+
+void Cpu8051::DecrementRegisterAndJump(uint8_t opcode) {
+  uint8_t& r = Reg(opcode & 7);
+  JumpRelative(--r != 0);
 }
