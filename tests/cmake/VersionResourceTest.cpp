@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,21 @@ TEST_P(VersionResource, TextsNameTheVersionWithItsCommitAndTheProduct) {
   EXPECT_EQ(info.Text(binary.language, "ProductName"), kProjectProductName);
   EXPECT_EQ(info.Text(binary.language, "OriginalFilename"), binary.file);
   EXPECT_GT(info.Text(binary.language, "FileDescription").size(), 20u);
+}
+
+// What a user reads from --version is what Explorer shows.
+TEST(VersionOption, PrintsTheResourceVersion) {
+  for (const char* program : {"boardsim", "run8051"}) {
+    const std::string file = std::string(program) + ".exe";
+    std::string printed;
+    if (FILE* output = _popen((file + " --version").c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, output)) printed += buffer;
+      EXPECT_EQ(_pclose(output), 0) << program;
+    }
+    const std::string resource = VersionInfo(file.c_str()).Text(0x0409, "FileVersion");
+    EXPECT_EQ(printed, std::string(program) + " " + resource + "\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBinary, VersionResource, ::testing::ValuesIn(kBinaries),
