@@ -1,6 +1,6 @@
 #include "FourKeyPorts.h"
 
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 FourKeyPorts fourKeyPorts;
 

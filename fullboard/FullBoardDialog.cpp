@@ -4,7 +4,7 @@
 
 #include "FullBoardLayout.h"
 #include "FullBoardResources.h"
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 using namespace fullboard;
 

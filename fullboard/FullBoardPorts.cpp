@@ -1,6 +1,6 @@
 #include "FullBoardPorts.h"
 
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "BoardLifecycle.h"
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "HostAbi.h"
+#include "AgsiContract.h"
 #include "WinLayer.h"
 
 constexpr UINT kBoardTemplateId = 3004;

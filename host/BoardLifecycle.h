@@ -2,7 +2,7 @@
 // host's menu, refreshed and killed through the dialog record's callbacks.
 #pragma once
 
-#include "HostAbi.h"
+#include "AgsiContract.h"
 
 class BoardDialog;
 

@@ -2,7 +2,7 @@
 // and the menu entry that opens its window.
 #pragma once
 
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 // The board's interrupt and watch steps, run after the services are bound.
 bool RunBoardSteps();

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "BoardStartup.h"
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 namespace {
 

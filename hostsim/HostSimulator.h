@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "HostAbi.h"
+#include "AgsiContract.h"
 
 #ifdef AGSIHOST_BUILD
 #define AGSIHOST_API __declspec(dllexport)

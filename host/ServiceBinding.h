@@ -2,7 +2,7 @@
 // initialisation, and the plug-in's copy of the host configuration.
 #pragma once
 
-#include "HostAbi.h"
+#include "AgsiContract.h"
 
 struct HostApi {
 #define AGSI_SERVICE_SLOT(name, type) type name;

@@ -1,4 +1,4 @@
-#include "HostApi.h"
+#include "ServiceBinding.h"
 
 HostApi hostApi;
 HostConfig hostConfig;
