@@ -1,10 +1,10 @@
 #include "FourKeyBoardDialog.h"
 
 #include <algorithm>
-#include <new>
 
 #include "FourKeyLayout.h"
 #include "FourKeyResources.h"
+#include "FourKeyState.h"
 
 using namespace fourkey;
 
@@ -24,10 +24,6 @@ ON_WM_LBUTTONUP()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
-
-BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
-  return new (std::nothrow) FourKeyBoardDialog(entry);
-}
 
 void FourKeyBoardDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_LED_COLUMN, ledColumn);
@@ -56,7 +52,7 @@ void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
 
 int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
-  for (uint32_t& down : fourKeyPorts.keyDown) down = 0;
+  for (uint32_t& down : fourKeyBoard.ports.keyDown) down = 0;
   StartRunStatePoll();
   return 0;
 }
@@ -99,7 +95,7 @@ void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
     dc.MoveTo(at.shadow[0].x, at.shadow[0].y);
     dc.LineTo(at.shadow[1].x, at.shadow[1].y);
     dc.LineTo(at.shadow[2].x, at.shadow[2].y);
-    dc.DrawIcon(at.icon.x, at.icon.y, fourKeyPorts.keyDown[key] ? held : released);
+    dc.DrawIcon(at.icon.x, at.icon.y, fourKeyBoard.ports.keyDown[key] ? held : released);
     dc.TextOut(at.label.x, at.label.y, kKeys[key].label);
   }
 }
@@ -119,7 +115,7 @@ HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
 
 void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyPorts.keyDown[key] = 1;
+    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyBoard.ports.keyDown[key] = 1;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonDown(flags, point);
@@ -132,7 +128,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
     OpenMakerPage();
   }
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyPorts.keyDown[key] = 0;
+    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyBoard.ports.keyDown[key] = 0;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonUp(flags, point);
@@ -149,6 +145,6 @@ void FourKeyBoardDialog::OnTimer(UINT_PTR id) {
 }
 
 void FourKeyBoardDialog::UpdateFromPorts() {
-  ledColumn.SetPortValue(static_cast<uint8_t>(fourKeyPorts.p1Current));
+  ledColumn.SetPortValue(static_cast<uint8_t>(fourKeyBoard.ports.p1Current));
   ledColumn.Refresh();
 }

@@ -8,7 +8,7 @@
 
 class FourKeyBoardDialog : public BoardDialog {
  public:
-  explicit FourKeyBoardDialog(HostMenuEntry* entry) : BoardDialog(entry) {}
+  FourKeyBoardDialog(HostMenuEntry* entry, BoardLife& life) : BoardDialog(entry, life) {}
   void UpdateFromPorts() override;
 
  protected:

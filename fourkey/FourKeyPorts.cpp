@@ -1,11 +1,10 @@
 #include "FourKeyPorts.h"
 
+#include "FourKeyState.h"
 #include "ServiceBinding.h"
 
-FourKeyPorts fourKeyPorts;
-
 void OnP1Write() {
-  FourKeyPorts& ports = fourKeyPorts;
+  FourKeyPorts& ports = fourKeyBoard.ports;
   hostApi.AgsiReadSFR(kSfrP1, &ports.p1Current, &ports.secondOutput, 0xFF);
   if (ports.p1Current != ports.p1Last) {
     ports.p1Last = ports.p1Current;
@@ -17,7 +16,7 @@ void OnP1Write() {
 // otherwise, whatever the program last wrote to it.
 void OnP3Read() {
   for (int key = 0; key < kFourKeyCount; ++key) {
-    uint32_t level = fourKeyPorts.keyDown[key] ? 0x00 : 0xFF;
+    uint32_t level = fourKeyBoard.ports.keyDown[key] ? 0x00 : 0xFF;
     hostApi.AgsiWriteSFR(kSfrP3, level, FourKeyMask(key));
   }
 }

@@ -13,9 +13,6 @@ struct FourKeyPorts {
   uint32_t p1Current;
 };
 
-// The one snapshot of the plug-in's life; it outlives every board window.
-extern FourKeyPorts fourKeyPorts;
-
 constexpr uint32_t FourKeyMask(int key) { return 0x04u << key; }
 
 void OnP1Write();

@@ -1,19 +1,13 @@
 #include "FullBoardDialog.h"
 
-#include <new>
-
 #include "FullBoardLayout.h"
 #include "FullBoardResources.h"
+#include "FullBoardState.h"
 #include "ServiceBinding.h"
 
 using namespace fullboard;
 
 namespace {
-
-// Halves the timer's rate for the pulse source. It belongs to the plug-in,
-// not to a window, so a new window's first pulse step comes on its first or
-// second tick.
-uint32_t tickParity = 0;
 
 constexpr uint32_t kPulseMask = 0x10;  // P3.4
 
@@ -28,10 +22,6 @@ ON_WM_TIMER()
 ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
-
-BoardDialog* NewBoardDialog(HostMenuEntry* entry) {
-  return new (std::nothrow) FullBoardDialog(entry);
-}
 
 void FullBoardDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_FULLBOARD_DISPLAY, sevenSeg);
@@ -67,11 +57,11 @@ int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {
 }
 
 void FullBoardDialog::UpdateFromPorts() {
-  ledColumn.SetPortValue(static_cast<uint8_t>(fullBoardPorts.p1Current));
+  ledColumn.SetPortValue(static_cast<uint8_t>(fullBoard.ports.p1Current));
   ledColumn.Refresh();
   sevenSeg.SetDigitCount(kDigitCount);
   ComposeDigits(simRunning != 0);
-  sevenSeg.SetDigits(fullBoardPorts.digitSegments);
+  sevenSeg.SetDigits(fullBoard.ports.digitSegments);
 }
 
 // Several keys can be held at once: a key is released only by a button
@@ -82,7 +72,7 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
     if (pulseOn) pulseCount = 0;
   }
   for (int k = 0; k < kKeyCount; ++k) {
-    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoardPorts.keyDown[k] = 1;
+    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoard.ports.keyDown[k] = 1;
   }
   if (CRect(kLinkArea).PtInRect(point)) {
     OpenMakerPage();
@@ -93,7 +83,7 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
 
 void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
   for (int k = 0; k < kKeyCount; ++k) {
-    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoardPorts.keyDown[k] = 0;
+    if (CRect(kKeys[k].hit).PtInRect(point)) fullBoard.ports.keyDown[k] = 0;
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonUp(flags, point);
@@ -118,8 +108,8 @@ void FullBoardDialog::OnTimer(UINT_PTR id) {
     PollRunState();
     ScanIdleTick(simRunning);
   }
-  if (++tickParity == 2) {
-    tickParity = 0;
+  if (++fullBoard.tickParity == 2) {
+    fullBoard.tickParity = 0;
     if (pulseOn) StepPulseSource();
   }
   BoardDialog::OnTimer(id);

@@ -12,7 +12,7 @@
 
 class FullBoardDialog : public BoardDialog {
  public:
-  explicit FullBoardDialog(HostMenuEntry* entry) : BoardDialog(entry) {}
+  FullBoardDialog(HostMenuEntry* entry, BoardLife& life) : BoardDialog(entry, life) {}
   void UpdateFromPorts() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include "FullBoardDialog.h"
 #include "FullBoardLayout.h"
 #include "FullBoardResources.h"
+#include "FullBoardState.h"
 
 using namespace fullboard;
 
@@ -82,7 +83,7 @@ void FullBoardDialog::OnPaint() {
     memory.Rectangle(left + kKeyFace.left, bottom + kKeyFace.top, left + kKeyFace.right,
                      bottom + kKeyFace.bottom);
     memory.DrawIcon(left + kKeyIcon.x, bottom + kKeyIcon.y,
-                    fullBoardPorts.keyDown[k] == 1 ? inks.keyPressed : inks.keyReleased);
+                    fullBoard.ports.keyDown[k] == 1 ? inks.keyPressed : inks.keyReleased);
     memory.TextOut(left + kKeyLabel.x, bottom + kKeyLabel.y, kKeys[k].label);
   }
 

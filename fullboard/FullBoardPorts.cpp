@@ -1,41 +1,24 @@
 #include "FullBoardPorts.h"
 
+#include "FullBoardState.h"
+
 #include "ServiceBinding.h"
 
 namespace {
 
-// No 8-bit port value equals it, so the first P2 write at each scan position
-// always counts as a change.
-constexpr uint32_t kNoSegments = 0xFFFF;
 constexpr uint8_t kBlankDigit = 0xFF;
 constexpr int32_t kIdleTicks = 3;
 
 enum PortIndex { kPort0, kPort1, kPort2, kPort3 };
 
 void ReadPort(uint32_t sfr, uint32_t& value, PortIndex port) {
-  hostApi.AgsiReadSFR(sfr, &value, &fullBoardPorts.secondOutputs[port], 0xFF);
+  hostApi.AgsiReadSFR(sfr, &value, &fullBoard.ports.secondOutputs[port], 0xFF);
 }
 
 }  // namespace
 
-FullBoardPorts fullBoardPorts = {
-    0,
-    0,
-    0,
-    0,
-    {},
-    0,
-    0,
-    {kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments, kNoSegments,
-     kNoSegments},
-    0,
-    0,
-    {},
-    {},
-};
-
 void OnP1Write() {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP1, ports.p1Current, kPort1);
   if (ports.p1Current != ports.p1Last) {
     ports.p1Last = ports.p1Current;
@@ -46,7 +29,7 @@ void OnP1Write() {
 // A refresh only when P0 differs from what the same scan position carried one
 // cycle earlier: a display scanning unchanged digits costs nothing.
 void OnP2Write() {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP2, ports.p2Current, kPort2);
   uint32_t& seen = ports.positionSegments[ports.scanPosition];
   if (seen != ports.p0Current) {
@@ -56,7 +39,7 @@ void OnP2Write() {
 }
 
 void OnP0Write() {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP0, ports.p0Current, kPort0);
   ports.scanPosition = (ports.scanPosition + 1) % kDigitCount;
   ports.scanSeen = 1;
@@ -66,7 +49,7 @@ void OnP0Write() {
 // Pressed keys of the rows driven low pull their column lines low before the
 // program takes the value; the board never drives a line high.
 void OnP3Read() {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP3, ports.p3Current, kPort3);
   for (int row = 0; row < kKeypadSize; ++row) {
     if (ports.p3Current & KeypadRowMask(row)) continue;
@@ -79,7 +62,7 @@ void OnP3Read() {
 }
 
 void ComposeDigits(bool simRunning) {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   uint8_t select = static_cast<uint8_t>(ports.p2Current);
   uint8_t segments = static_cast<uint8_t>(ports.p0Current);
   for (int bit = 0; bit < kDigitCount; ++bit) {
@@ -93,7 +76,7 @@ void ComposeDigits(bool simRunning) {
 }
 
 void ScanIdleTick(uint32_t& simRunning) {
-  FullBoardPorts& ports = fullBoardPorts;
+  FullBoardPorts& ports = fullBoard.ports;
   if (!ports.scanSeen) return;
   if (--ports.scanCountdown == 0) {
     simRunning = 0;

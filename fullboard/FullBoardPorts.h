@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// No 8-bit port value equals it, so the first P2 write at each scan position
+// always counts as a change.
+constexpr uint32_t kNoSegments = 0xFFFF;
+
+// All 0 at load but the segments last seen at each scan position.
 struct FullBoardPorts {
   uint32_t p0Current;
   uint32_t p1Current;
@@ -13,15 +18,13 @@ struct FullBoardPorts {
   uint32_t secondOutputs[4];  // the host's second read outputs; unused
   uint32_t p1Last;
   int32_t scanPosition;
-  uint32_t positionSegments[8];
+  uint32_t positionSegments[8] = {kNoSegments, kNoSegments, kNoSegments, kNoSegments,
+                                  kNoSegments, kNoSegments, kNoSegments, kNoSegments};
   uint32_t scanSeen;
   int32_t scanCountdown;
   uint32_t keyDown[16];
   uint8_t digitSegments[8];
 };
-
-// The one snapshot of the plug-in's life; it outlives every board window.
-extern FullBoardPorts fullBoardPorts;
 
 constexpr int kDigitCount = 8;
 constexpr int kKeypadSize = 4;

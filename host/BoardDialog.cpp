@@ -2,16 +2,7 @@
 
 #include <shellapi.h>
 
-#include "BoardLifecycle.h"
 #include "ServiceBinding.h"
-
-namespace {
-
-// The clock seen by the last poll that found it moving; it outlives the
-// windows, so a board reopened while the simulation stands still says so.
-uint64_t lastClock = 0;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(BoardDialog, CDialog)
 ON_WM_ACTIVATE()
@@ -46,8 +37,9 @@ void BoardDialog::OnDestroy() {
 }
 
 void BoardDialog::PostNcDestroy() {
+  BoardLife& outlivesThis = life;
   delete this;
-  currentBoard = nullptr;
+  outlivesThis.currentBoard = nullptr;
 }
 
 void BoardDialog::OnActivate(UINT state, CWnd* other, BOOL minimized) {
@@ -68,12 +60,12 @@ void BoardDialog::StartRunStatePoll() {
 // stopped; the host is then asked to refresh, since no port traffic will.
 void BoardDialog::PollRunState() {
   uint64_t clock = hostApi.AgsiGetClock();
-  if (clock == lastClock) {
+  if (clock == life.lastClock) {
     simRunning = 0;
     hostApi.AgsiUpdateWindows();
   } else {
     simRunning = 1;
-    lastClock = clock;
+    life.lastClock = clock;
   }
 }
 

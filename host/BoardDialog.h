@@ -4,17 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
-#include "AgsiContract.h"
+#include "BoardDescription.h"
+#include "BoardResources.h"
 #include "WinLayer.h"
 
-constexpr UINT kBoardTemplateId = 3004;
 constexpr UINT_PTR kRunStateTimer = 1;
 constexpr UINT kRunStatePeriodMs = 250;
 
 class BoardDialog : public CDialog {
  public:
-  explicit BoardDialog(HostMenuEntry* entry) : CDialog(kBoardTemplateId), menuEntry(entry) {}
+  BoardDialog(HostMenuEntry* entry, BoardLife& life)
+      : CDialog(IDD_BOARD), menuEntry(entry), life(life) {}
 
   // Copies the board's port snapshot into its controls.
   virtual void UpdateFromPorts() = 0;
@@ -53,7 +55,12 @@ class BoardDialog : public CDialog {
 
  private:
   void SaveRectAndForgetWindow();
+
+  BoardLife& life;
 };
 
-// Made by each board: its own window object, not yet created.
-BoardDialog* NewBoardDialog(HostMenuEntry* entry);
+// A board's window object, not yet created, as its description makes it.
+template <class Dialog>
+BoardDialog* NewBoardDialog(HostMenuEntry* entry, BoardLife& life) {
+  return new (std::nothrow) Dialog(entry, life);
+}

@@ -5,7 +5,7 @@ HostConfig hostConfig;
 
 namespace {
 
-using Binder = bool (*)(HMODULE);
+using Binder = bool (*)(HostApi&, HMODULE);
 
 // Cast through the generic function type, which matches every signature.
 template <typename Fn>
@@ -15,7 +15,7 @@ bool Bind(Fn& slot, HMODULE module, const char* name) {
 }
 
 #define AGSI_SERVICE_BINDER(name, type) \
-  [](HMODULE module) { return Bind(hostApi.name, module, #name); },
+  [](HostApi& api, HMODULE module) { return Bind(api.name, module, #name); },
 const Binder binders[] = {AGSI_SERVICES(AGSI_SERVICE_BINDER)};
 #undef AGSI_SERVICE_BINDER
 
@@ -30,13 +30,15 @@ constexpr int kLookupThird = 2;
 }  // namespace
 
 bool ResolveHostApi(HMODULE hostModule) {
+  HostApi found = {};
   bool allFound = true;
   for (int step = 0; step < kServiceCount; ++step) {
     int index = step < kLookupThird         ? step
                 : step == kLookupThird      ? kDeclareInterrupt
                 : step <= kDeclareInterrupt ? step - 1
                                             : step;
-    allFound &= binders[index](hostModule);
+    allFound &= binders[index](found, hostModule);
   }
+  hostApi = found;
   return allFound;
 }
