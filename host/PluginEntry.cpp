@@ -24,8 +24,10 @@ bool RegisterWatches(const BoardDescription& board) {
 }
 
 bool Initialise(const BoardDescription& board, HostMenuEntry& menu, const HostConfig* config) {
-  std::memcpy(&hostConfig, config, sizeof hostConfig);
-  if (!ResolveHostApi(hostConfig.hostModule)) return false;
+  HostConfig copy;
+  std::memcpy(&copy, config, sizeof copy);
+  if (!ResolveHostApi(copy.hostModule)) return false;
+  hostConfig = copy;
   if (!DeclareInterrupt(board) || !RegisterWatches(board)) return false;
   return hostApi.AgsiDefineMenuItem(&menu) != 0;
 }

@@ -39,6 +39,6 @@ bool ResolveHostApi(HMODULE hostModule) {
                                             : step;
     allFound &= binders[index](found, hostModule);
   }
-  hostApi = found;
+  if (allFound) hostApi = found;
   return allFound;
 }

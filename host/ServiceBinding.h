@@ -14,4 +14,6 @@ extern HostApi hostApi;
 extern HostConfig hostConfig;
 
 // Looks up all 26 services in the host module; true only if every one exists.
+// A module that lacks any leaves the binding as it was, so that callbacks
+// registered by an earlier initialise never call through a missing service.
 bool ResolveHostApi(HMODULE hostModule);

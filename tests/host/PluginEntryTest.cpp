@@ -1,8 +1,12 @@
 // The plug-ins' entry point and start-up, as our host sees them.
 #include <cstring>
+#include <tuple>
+#include <type_traits>
 
+#include "BoardFixture.h"
 #include "BoardResources.h"
-#include "HostFixture.h"
+#include "FourKeyLayout.h"
+#include "FullBoardLayout.h"
 
 namespace {
 
@@ -120,6 +124,73 @@ const char* const kServices[] = {AGSI_SERVICES(AGSI_SERVICE_NAME)};
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheServices, WithheldService, ::testing::ValuesIn(kServices),
                          [](const auto& info) { return std::string(info.param); });
+
+// The services a plug-in calls, as the contract's signatures tell them apart
+// from the ones it only looks up.
+std::vector<const char*> CalledServices() {
+  std::vector<const char*> called;
+#define AGSI_CALLED_SERVICE(name, type) \
+  if (!std::is_same<type, AgsiUncalledFn>::value) called.push_back(#name);
+  AGSI_SERVICES(AGSI_CALLED_SERVICE)
+#undef AGSI_CALLED_SERVICE
+  return called;
+}
+
+// A board in use: its first key held, and what the program then reads on
+// P3's key lines after driving P3.
+struct BoardInUse {
+  const char* dll;
+  POINT key;
+  uint8_t driven, lines, read;
+};
+
+const BoardInUse kBoardsInUse[] = {
+    {"Trevalon.dll", fullboard::kKeys[0].centre, 0x7F, 0xFF, 0x77},  // "F": row P3.7, column P3.3
+    {"Quennet.dll", fourkey::kKeys[0].centre, 0xFF, 0x3C, 0x38},     // P3.2
+};
+
+class RefusedReinitialise
+    : public BoardFixture,
+      public ::testing::WithParamInterface<std::tuple<BoardInUse, const char*>> {};
+
+// After a good initialise, a second one from a host module that lacks a
+// service is refused; the board goes on with the services it had, through
+// every path that reaches the host.
+TEST_P(RefusedReinitialise, LeavesTheBoardOnTheServicesItHad) {
+  const BoardInUse& board = std::get<0>(GetParam());
+  const std::string withheld = std::get<1>(GetParam());
+  LoadBoard(board.dll);
+  HMODULE lacking = LoadLibraryA(("withheld\\no-" + withheld + ".dll").c_str());
+  ASSERT_NE(lacking, nullptr);
+  HostConfig config = {lacking, {}};
+  EXPECT_EQ(host.CallEntry(0, 1, &config), 0);
+  host.ClearCallLog();
+
+  HWND window = Toggle();
+  ASSERT_TRUE(IsWindow(window));
+  SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(host.FocusWindow(), window);
+  Tick();  // the clock stands still: a refresh is asked for
+  host.ProgramWrite(0x90, 0x55);
+  Press(board.key.x, board.key.y);
+  host.ProgramWrite(0xB0, board.driven);
+  EXPECT_EQ(host.ProgramRead(0xB0) & board.lines, board.read);
+  for (const char* used :
+       {"AgsiHandleFocus", "AgsiGetClock", "AgsiUpdateWindows", "AgsiReadSFR", "AgsiWriteSFR"}) {
+    EXPECT_FALSE(CallsOf(used).empty()) << used;
+  }
+  Toggle();
+  EXPECT_FALSE(IsWindow(window));
+  FreeLibrary(lacking);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoards, RefusedReinitialise,
+                         ::testing::Combine(::testing::ValuesIn(kBoardsInUse),
+                                            ::testing::ValuesIn(CalledServices())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).dll).substr(0, 7) + "_" +
+                                  std::get<1>(info.param);
+                         });
 
 TEST_F(HostFixture, ReportsFilesThatAreNoPlugin) {
   EXPECT_FALSE(host.LoadPlugin("Missing.dll"));
