@@ -4,15 +4,17 @@
 find_program(SDCC sdcc REQUIRED)
 
 # add_sdcc_program(NAME SOURCE DESTINATION): SOURCE.c -> DESTINATION/NAME.hex, built by
-# target program_NAME, whose property HEX_FILE names the file.
+# target program_NAME, whose property HEX_FILE names the file. The linker's map
+# goes beside it (NAME.map): the programs label their listings with its symbols.
 function(add_sdcc_program name source destination)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(hex ${destination}/${name}.hex)
   add_custom_command(
-    OUTPUT ${hex}
+    OUTPUT ${hex} ${destination}/${name}.map
     COMMAND ${CMAKE_COMMAND} -E make_directory ${work} ${destination}
     COMMAND ${SDCC} -mmcs51 --std-c99 -o ${work}/ ${CMAKE_CURRENT_SOURCE_DIR}/${source}
     COMMAND ${CMAKE_COMMAND} -E copy ${work}/${name}.ihx ${hex}
+    COMMAND ${CMAKE_COMMAND} -E copy ${work}/${name}.map ${destination}/${name}.map
     DEPENDS ${source}
     COMMENT "Compiling 8051 program ${name}")
   add_custom_target(program_${name} ALL DEPENDS ${hex})

@@ -125,16 +125,10 @@ class OperandWriter {
     return name ? name : Hex(address, 2);
   }
 
-  // A bit has its own name, or is written as its SFR and the bit number;
-  // bits in internal RAM and in unnamed SFRs stay numbers.
+  // Bits in internal RAM and those with no name stay numbers.
   std::string Bit(uint8_t address) const {
-    if (const char* name = BitNameAt(address, names.chip)) return name;
-    if (address >= 0x80) {
-      if (const char* sfr = SfrNameAt(address & 0xF8, names.chip)) {
-        return std::string(sfr) + "." + std::to_string(address & 7);
-      }
-    }
-    return Hex(address, 2);
+    const std::string name = BitNameAt(address, names.chip);
+    return name.empty() ? Hex(address, 2) : name;
   }
 
   std::string Symbol(SymbolSpace space, unsigned address, const std::string& number) const {

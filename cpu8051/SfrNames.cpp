@@ -42,7 +42,7 @@ const SfrName kSfrNames[] = {
     {"DPL", sfr::DPL, kAllChips},       {"DPH", sfr::DPH, kAllChips},
     {"P0", sfr::P0, kAllChips},         {"P1", sfr::P1, kAllChips},
     {"P2", sfr::P2, kAllChips},         {"P3", sfr::P3, kAllChips},
-    {"IE", sfr::IE, kAllChips},         {"IP", sfr::IP, kAllChips},
+    {"IE", sfr::IE, kAllChips, 0x40},         {"IP", sfr::IP, kAllChips, 0xC0},
     {"TCON", sfr::TCON, kAllChips},     {"TMOD", sfr::TMOD, kAllChips},
     {"TL0", sfr::TL0, kAllChips},       {"TH0", sfr::TH0, kAllChips},
     {"TL1", sfr::TL1, kAllChips},       {"TH1", sfr::TH1, kAllChips},
@@ -53,16 +53,28 @@ const SfrName kSfrNames[] = {
 };
 const size_t kSfrNameCount = sizeof kSfrNames / sizeof kSfrNames[0];
 
-const char* SfrNameAt(uint8_t address, Chip chip) {
+namespace {
+
+const SfrName* FindSfr(uint8_t address, Chip chip) {
   for (const SfrName& entry : kSfrNames) {
-    if (entry.address == address && (entry.chips & chip)) return entry.name;
+    if (entry.address == address && (entry.chips & chip)) return &entry;
   }
   return nullptr;
 }
 
-const char* BitNameAt(uint8_t bitAddress, Chip chip) {
+}  // namespace
+
+const char* SfrNameAt(uint8_t address, Chip chip) {
+  const SfrName* entry = FindSfr(address, chip);
+  return entry ? entry->name : nullptr;
+}
+
+std::string BitNameAt(uint8_t bitAddress, Chip chip) {
   for (const BitName& entry : kBitNames) {
     if ((entry.sfr | entry.bit) == bitAddress && (entry.chips & chip)) return entry.name;
   }
-  return nullptr;
+  const SfrName* sfr = bitAddress >= 0x80 ? FindSfr(bitAddress & 0xF8, chip) : nullptr;
+  const uint8_t mask = static_cast<uint8_t>(1u << (bitAddress & 7));
+  if (!sfr || (sfr->unusedBits & mask)) return "";
+  return std::string(sfr->name) + "." + std::to_string(bitAddress & 7);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // A set of chips, as bits.
 enum Chip : uint8_t {
@@ -18,6 +19,7 @@ struct SfrName {
   const char* name;
   uint8_t address;
   uint8_t chips;
+  uint8_t unusedBits = 0;  // of a bit-addressable SFR: no chip has them, nor a name
 };
 
 struct BitName {
@@ -34,6 +36,7 @@ extern const size_t kSfrNameCount;
 
 // The SFR at a direct address 0x80-0xFF on that chip, or null.
 const char* SfrNameAt(uint8_t address, Chip chip);
-// The bit's own name (TR0, CY) at a bit address 0x80-0xFF on that chip, or
-// null. Port pins have none: they are written as the port and the bit.
-const char* BitNameAt(uint8_t bitAddress, Chip chip);
+// The name of a bit address 0x80-0xFF on that chip: its own (TR0, CY), or
+// else its SFR's and its number (P1.3, ACC.7); empty for a bit of no SFR
+// and for the bits no chip uses.
+std::string BitNameAt(uint8_t bitAddress, Chip chip);

@@ -2,7 +2,27 @@
 
 #include "CommandLine.h"
 
+namespace {
+
+// START and END are resolved once the program's symbols are read; here
+// only the form is checked.
+CommandLine::Take Range(std::string& range) {
+  return [&range](const std::string& option, const std::string& value) {
+    const size_t colon = value.find(':');
+    if (colon == 0 || colon == std::string::npos || colon + 1 == value.size() ||
+        value.find(':', colon + 1) != std::string::npos) {
+      return option + ": '" + value + "' is not START:END";
+    }
+    range = value;
+    return std::string();
+  };
+}
+
+}  // namespace
+
 std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
+  bool haveSteps = false;
+  const CommandLine::Take steps = CommandLine::WholeNumber(options.steps);
   const CommandLine line(
       "run8051",
       "Runs an Intel HEX program on the 8051 core inside our host and prints the machine state.",
@@ -12,10 +32,25 @@ std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
            CommandLine::Texts(options.plugins), CommandLine::kRepeats},
           {"--steps", "N", "a number",
            "runs N instructions, N a whole number from 0 to 18446744073709551615",
-           CommandLine::WholeNumber(options.steps), CommandLine::kRequired},
+           [&](const std::string& option, const std::string& value) {
+             haveSteps = true;
+             return steps(option, value);
+           }},
+          {"--disassemble", "START:END", "START:END",
+           "lists the instructions from START through END instead of running; each an address "
+           "(0x hex or decimal) or a symbol of the program's map",
+           Range(options.disassemble)},
       },
       {"PROGRAM.hex", "program", true, CommandLine::Text(options.program)},
       {"The state goes to stdout as NAME=VALUE lines, every value in hex, CYCLES too:",
-       "PC, the SFRs by name, CYCLES (machine cycles run) and IRAM[00]..IRAM[7F]."});
-  return line.Read(argc, argv);
+       "PC, the SFRs by name, CYCLES (machine cycles run) and IRAM[00]..IRAM[7F].",
+       "A listing (address, bytes, instruction) takes its labels from PROGRAM.map",
+       "beside the program, as SDCC writes it, when there is one."});
+  if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
+  const bool listing = !options.disassemble.empty();
+  if (listing && (haveSteps || !options.plugins.empty())) {
+    return line.Refuse("--disassemble runs nothing: it takes no --steps or --plugin");
+  }
+  if (!listing && !haveSteps) return line.Refuse("--steps N is required");
+  return std::nullopt;
 }

@@ -10,6 +10,7 @@ struct RunOptions {
   std::vector<std::string> plugins;
   uint64_t steps = 0;
   std::string program;
+  std::string disassemble;  // START:END to list, or empty to run
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

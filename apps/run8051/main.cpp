@@ -1,10 +1,12 @@
 // run8051: loads an Intel HEX program and the given plug-ins into our host,
-// runs a number of instructions and prints the final machine state.
+// runs a number of instructions and prints the final machine state; or
+// lists a part of the program.
 #include <cstdio>
 #include <memory>
 
 #include "HostCpu.h"
 #include "Options.h"
+#include "ProgramListing.h"
 #include "StateReport.h"
 
 namespace {
@@ -19,6 +21,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> exitCode = ReadOptions(argc, argv, options)) return *exitCode;
+  if (!options.disassemble.empty()) return ListProgram(options.program, options.disassemble);
   HostSimulator& host = HostSimulator::Instance();
   auto cpu = std::make_unique<HostCpu>(host);
   std::string message;
