@@ -37,15 +37,14 @@ std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
              return steps(option, value);
            }},
           {"--disassemble", "START:END", "START:END",
-           "lists the instructions from START through END instead of running; each an address "
-           "(0x hex or decimal) or a symbol of the program's map",
+           "lists the instructions from START through END (addresses or symbols); runs nothing",
            Range(options.disassemble)},
       },
       {"PROGRAM.hex", "program", true, CommandLine::Text(options.program)},
       {"The state goes to stdout as NAME=VALUE lines, every value in hex, CYCLES too:",
        "PC, the SFRs by name, CYCLES (machine cycles run) and IRAM[00]..IRAM[7F].",
-       "A listing (address, bytes, instruction) takes its labels from PROGRAM.map",
-       "beside the program, as SDCC writes it, when there is one."});
+       "A listing's lines are address, bytes and instruction; its labels and symbols come",
+       "from PROGRAM.map beside the program, the linker map SDCC writes, when there is one."});
   if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
   const bool listing = !options.disassemble.empty();
   if (listing && (haveSteps || !options.plugins.empty())) {

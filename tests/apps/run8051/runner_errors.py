@@ -43,7 +43,7 @@ def main():
         (["--steps", "1", "--plugin", good, good], 1, "good.hex"),
     ]
     failures = count_failures(runner, cases, timeout=60)
-    failures += count_usage_failures(runner, ["--plugin", "--steps"], timeout=60)
+    failures += count_usage_failures(runner, ["--plugin", "--steps", "--disassemble"], timeout=60)
 
     # LJMP 003A, then 19 NOPs: 21 machine cycles, printed in hex like every value.
     result = run(runner, ["--steps", "20", good], timeout=60)
