@@ -1,10 +1,11 @@
-// --disassemble START:END: the program's listing, labelled with the symbols
-// of its linker map when one lies beside it.
+// --disassemble START:END: a listing of the program in code memory,
+// labelled with the symbols of its linker map when one lies beside it.
 #pragma once
 
 #include <string>
 
+#include "IntelHex.h"
+
 // Prints the listing of a range, START:END, to stdout. Returns the exit
-// code: 2 for a range that names no address, 1 for a program that cannot be
-// loaded.
-int ListProgram(const std::string& programPath, const std::string& range);
+// code: 0, or 2 for a range that names no address.
+int ListProgram(const CodeImage& code, const std::string& programPath, const std::string& range);

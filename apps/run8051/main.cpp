@@ -21,11 +21,13 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> exitCode = ReadOptions(argc, argv, options)) return *exitCode;
-  if (!options.disassemble.empty()) return ListProgram(options.program, options.disassemble);
   HostSimulator& host = HostSimulator::Instance();
   auto cpu = std::make_unique<HostCpu>(host);
   std::string message;
   if (!cpu->LoadProgram(options.program, message)) return Fail(message);
+  if (!options.disassemble.empty()) {
+    return ListProgram(cpu->Core().State().code, options.program, options.disassemble);
+  }
   for (const std::string& plugin : options.plugins) {
     if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
   }
