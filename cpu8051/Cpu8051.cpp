@@ -23,12 +23,12 @@ constexpr ParityTable kParity;
 
 }  // namespace
 
-Cpu8051::Cpu8051(uint8_t* sfrSpace, uint64_t& clockCounter, SfrWatches watches)
-    : sfrs(sfrSpace),
-      clock(clockCounter),
-      readWatched(watches.readWatched && watches.observer ? watches.readWatched : kNoWatches),
-      writeWatched(watches.writeWatched && watches.observer ? watches.writeWatched : kNoWatches),
-      observer(watches.observer) {
+Cpu8051::Cpu8051(SfrBus& bus, SfrObserver* observer)
+    : sfrs(bus.sfr),
+      clock(bus.clock),
+      readWatched(observer ? bus.readWatched : kNoWatches),
+      writeWatched(observer ? bus.writeWatched : kNoWatches),
+      observer(observer) {
   Reset();
 }
 

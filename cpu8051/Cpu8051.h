@@ -1,13 +1,14 @@
 // An 8051 (MCS-51) core: 128 bytes of internal RAM, 64 KiB each of code and
 // external data memory, timers 0 and 1, external interrupts and the
-// two-level interrupt system. The SFR array and the cycle counter belong to
-// the host; the core reads and writes them in place.
+// two-level interrupt system. The SFR bus (SFRs, watch flags, clock) belongs
+// to the host; the core reads and writes it in place.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "SfrBus.h"
 #include "SfrMap.h"
 #include "SfrObserver.h"
 
@@ -29,7 +30,8 @@ struct MachineState {
 
 class Cpu8051 {
  public:
-  Cpu8051(uint8_t* sfrSpace, uint64_t& clock, SfrWatches watches = {});
+  // Without an observer no access is watched, whatever the bus's flags say.
+  explicit Cpu8051(SfrBus& bus, SfrObserver* observer = nullptr);
 
   // The state after a hardware reset; code memory is kept.
   void Reset();

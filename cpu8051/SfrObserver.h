@@ -1,6 +1,6 @@
 // How the host follows the program's SFR traffic. The core calls the
-// observer only for SFRs flagged in the two tables, so unwatched registers
-// cost one table look-up.
+// observer only for SFRs flagged in the bus's two watch tables, so unwatched
+// registers cost one table look-up.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,4 @@ class SfrObserver {
 
  protected:
   ~SfrObserver() = default;
-};
-
-// Tables of 256 flags indexed by SFR address; null tables mean "none".
-struct SfrWatches {
-  const bool* readWatched = nullptr;
-  const bool* writeWatched = nullptr;
-  SfrObserver* observer = nullptr;
 };

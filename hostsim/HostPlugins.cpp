@@ -1,4 +1,5 @@
-// Loading plug-ins the way a simulator host does: check, then initialise.
+#include "HostPlugins.h"
+
 #include "HostState.h"
 
 namespace {
@@ -18,14 +19,14 @@ std::string HostFolder() {
 
 }  // namespace
 
-bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
+bool HostPlugins::Load(const char* path, const char* withheldService) {
   std::string name = FileName(path);
   HMODULE services = HostModule();
   if (withheldService) {
     std::string module = HostFolder() + "withheld\\no-" + withheldService + ".dll";
     services = LoadLibraryA(module.c_str());
     if (!services) {
-      state->lastError =
+      state.lastError =
           "no host module without " + std::string(withheldService) + " (" + module + ")";
       return false;
     }
@@ -34,7 +35,7 @@ bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
   HMODULE module = LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (!module) {
     DWORD attributes = GetFileAttributesA(path);
-    state->lastError =
+    state.lastError =
         attributes == INVALID_FILE_ATTRIBUTES
             ? Format("%s: no such file", path)
             : Format("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
@@ -44,39 +45,37 @@ bool HostSimulator::LoadPlugin(const char* path, const char* withheldService) {
       reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
   if (!entry) {
     FreeLibrary(module);
-    state->lastError = Format("%s: not a plug-in (it exports no AgsiEntry)", path);
+    state.lastError = Format("%s: not a plug-in (it exports no AgsiEntry)", path);
     return false;
   }
 
-  int index = static_cast<int>(state->plugins.size());
-  state->plugins.push_back({module, entry, name});
+  int index = static_cast<int>(state.plugins.size());
+  state.plugins.push_back({module, entry, name});
   uint32_t processor = kProcessor8051;
   HostConfig config = {services, {1, 0, 0}};
   bool fits = entry(0, &processor) != 0;
-  state->loading = index;
+  state.loading = index;
   bool initialised = fits && entry(1, &config) != 0;
-  state->loading = kNoPlugin;
+  state.loading = kNoPlugin;
   if (!initialised) {
-    state->lastError = fits ? Format("%s: the plug-in refused to initialise", path)
-                            : Format("%s: the plug-in does not support the 8051", path);
-    state->Forget(index);
-    state->plugins.pop_back();
+    state.lastError = fits ? Format("%s: the plug-in refused to initialise", path)
+                           : Format("%s: the plug-in does not support the 8051", path);
+    state.Forget(index);
+    state.plugins.pop_back();
     FreeLibrary(module);
     return false;
   }
   return true;
 }
 
-const char* HostSimulator::LastError() const { return state->lastError.c_str(); }
-size_t HostSimulator::PluginCount() const { return state->plugins.size(); }
-HMODULE HostSimulator::PluginModule(size_t index) const { return state->plugins[index].module; }
-const char* HostSimulator::PluginName(size_t index) const {
-  return state->plugins[index].name.c_str();
-}
+const char* HostPlugins::LastError() const { return state.lastError.c_str(); }
+size_t HostPlugins::Count() const { return state.plugins.size(); }
+HMODULE HostPlugins::Module(size_t index) const { return state.plugins[index].module; }
+const char* HostPlugins::Name(size_t index) const { return state.plugins[index].name.c_str(); }
 
-int32_t HostSimulator::CallEntry(size_t plugin, int32_t code, void* data) {
-  state->loading = static_cast<int>(plugin);
-  int32_t result = state->plugins[plugin].entry(code, data);
-  state->loading = kNoPlugin;
+int32_t HostPlugins::CallEntry(size_t plugin, int32_t code, void* data) {
+  state.loading = static_cast<int>(plugin);
+  int32_t result = state.plugins[plugin].entry(code, data);
+  state.loading = kNoPlugin;
   return result;
 }

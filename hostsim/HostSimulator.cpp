@@ -1,6 +1,9 @@
+#include "HostSimulator.h"
+
 #include "HostState.h"
 
-HostSimulator::HostSimulator() : state(new HostState) {}
+HostSimulator::HostSimulator()
+    : state(HostState::Instance()), plugins(state), registrations(state), boards(state) {}
 
 HostSimulator& HostSimulator::Instance() {
   static HostSimulator host;
@@ -9,59 +12,37 @@ HostSimulator& HostSimulator::Instance() {
 
 void HostSimulator::Reset() {
   // Close open boards the way a host does when it shuts down.
-  for (size_t i = 0; i < state->records.size(); ++i) {
-    HostDialogRecord* record = state->records[i].item;
+  for (size_t i = 0; i < state.records.size(); ++i) {
+    HostDialogRecord* record = state.records[i].item;
     if (record->window && record->kill) record->kill(record);
   }
-  for (size_t i = state->plugins.size(); i-- > 0;) {
-    state->Forget(static_cast<int>(i));
-    FreeLibrary(state->plugins[i].module);
+  for (size_t i = state.plugins.size(); i-- > 0;) {
+    state.Forget(static_cast<int>(i));
+    FreeLibrary(state.plugins[i].module);
   }
-  // Reset in place: the CPU keeps pointers to the SFR space and the clock.
-  *state = HostState();
+  state = HostState();
 }
 
-uint8_t* HostSimulator::SfrSpace() { return state->sfr; }
-const bool* HostSimulator::ReadWatched() const { return state->readWatched; }
-const bool* HostSimulator::WriteWatched() const { return state->writeWatched; }
+SfrBus& HostSimulator::Bus() { return state.bus; }
+const SfrBus& HostSimulator::Bus() const { return state.bus; }
 
-// Index loops: a callback may register further watches while it runs.
-void HostSimulator::FireReadWatches(uint8_t sfr) {
-  std::vector<Watch>& watches = state->readWatches[sfr];
-  for (size_t i = 0; i < watches.size(); ++i) watches[i].callback();
-}
+void HostSimulator::FireReadWatches(uint8_t sfr) { state.watches.FireRead(sfr); }
+void HostSimulator::FireWriteWatches(uint8_t sfr) { state.watches.FireWrite(sfr); }
 
-void HostSimulator::FireWriteWatches(uint8_t sfr) {
-  std::vector<Watch>& watches = state->writeWatches[sfr];
-  for (size_t i = 0; i < watches.size(); ++i) watches[i].callback();
-}
-
+// Not an instruction of a core: it counts as a write from outside.
 void HostSimulator::ProgramWrite(uint8_t sfr, uint8_t value) {
-  state->sfr[sfr] = value;
+  state.bus.sfr[sfr] = value;
+  ++state.bus.outsideWrites;
   FireWriteWatches(sfr);
 }
 
 uint8_t HostSimulator::ProgramRead(uint8_t sfr) {
   FireReadWatches(sfr);
-  return state->sfr[sfr];
+  return state.bus.sfr[sfr];
 }
 
-uint64_t& HostSimulator::ClockCounter() { return state->clock; }
-bool HostSimulator::Running() const { return state->running; }
-void HostSimulator::SetRunning(bool running) { state->running = running; }
+bool HostSimulator::Running() const { return state.running; }
+void HostSimulator::SetRunning(bool running) { state.running = running; }
 void HostSimulator::AdvanceClock(uint64_t cycles) {
-  if (state->running) state->clock += cycles;
-}
-
-void HostSimulator::SetCallLogging(bool on) { state->logging = on; }
-size_t HostSimulator::CallLogSize() const { return state->log.size(); }
-const char* HostSimulator::CallLogLine(size_t index) const { return state->log[index].c_str(); }
-void HostSimulator::ClearCallLog() { state->log.clear(); }
-
-void HostSimulator::FailRegistration(const char* service, uint32_t sfr) {
-  if (std::string(service) == "AgsiSetWatchOnSFR") {
-    state->failingWatches.push_back(sfr);
-  } else {
-    state->failingServices.push_back(service);
-  }
+  if (state.running) state.bus.clock += cycles;
 }

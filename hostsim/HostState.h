@@ -1,13 +1,16 @@
-// The host's state behind the HostSimulator interface, shared by the files
-// that implement it.
+// The host's state behind its interface, shared by the files that implement
+// it and by the services. Private to AgsiHost.dll.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "HostSimulator.h"
+#include "AgsiContract.h"
+#include "SfrBus.h"
 
 constexpr int kNoPlugin = -1;
 
@@ -54,43 +57,24 @@ inline HMODULE HostModule() {
   return self;
 }
 
-template <typename T>
-void DropOwnedBy(std::vector<T>& items, int owner) {
-  std::vector<T> kept;
-  for (const T& item : items) {
-    if (item.owner != owner) kept.push_back(item);
-  }
-  items.swap(kept);
-}
-
-class HostState {
+// The callbacks behind the bus's watch flags, per SFR and kind of access.
+class WatchLists {
  public:
-  uint8_t sfr[256] = {};
-  bool readWatched[256] = {};
-  bool writeWatched[256] = {};
-  std::vector<Watch> readWatches[256];
-  std::vector<Watch> writeWatches[256];
-  uint64_t clock = 0;
-  bool running = false;
+  bool Add(SfrBus& bus, uint32_t sfr, uint32_t kind, WatchCallback callback, int owner);
+  void FireRead(uint8_t sfr) { Fire(read[sfr]); }
+  void FireWrite(uint8_t sfr) { Fire(write[sfr]); }
+  void Forget(SfrBus& bus, int owner);
 
-  std::vector<Plugin> plugins;
-  int loading = kNoPlugin;  // index of the plug-in being initialised
-  std::string lastError;
+ private:
+  static void Fire(const std::vector<Watch>& watches);
+  void RefreshFlags(SfrBus& bus, int sfr) const;
 
-  std::vector<Owned<HostMenuEntry>> menu;
-  std::vector<Owned<HostDialogRecord>> records;
-  std::vector<Owned<HostInterruptRecord>> interrupts;
-  HWND focus = nullptr;
-  bool virtualTimers = false;
-  size_t refreshRequests = 0;
+  std::vector<Watch> read[256];
+  std::vector<Watch> write[256];
+};
 
-  bool IsBoardWindow(HWND window) const {
-    for (const Owned<HostDialogRecord>& record : records) {
-      if (record.item->window && record.item->window == window) return true;
-    }
-    return false;
-  }
-
+// The call log and the registrations made to fail, for tests.
+struct TestSettings {
   bool logging = false;
   std::vector<std::string> log;
   std::vector<std::string> failingServices;
@@ -99,43 +83,42 @@ class HostState {
   // Formats only while logging: the services run on every watched access.
   template <typename... Args>
   void Log(const char* format, Args... args) {
-    if (logging) Write(format, args...);
+    if (logging) log.push_back(Format(format, args...));
   }
+  bool Fails(const char* service) const;
+  bool WatchFails(uint32_t sfr) const;
+};
 
-  void Write(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    log.push_back(FormatV(format, args));
-    va_end(args);
-  }
+struct HostState {
+  // The one state of this process, reset in place: a core keeps a hold on
+  // its bus.
+  static HostState& Instance();
 
-  bool Fails(const char* service) const {
-    for (const std::string& name : failingServices) {
-      if (name == service) return true;
-    }
-    return false;
-  }
+  // The simulated chip.
+  SfrBus bus;
+  bool running = false;
+  WatchLists watches;
 
-  bool WatchFails(uint32_t sfr) const {
-    for (uint32_t failing : failingWatches) {
-      if (failing == sfr) return true;
-    }
-    return false;
-  }
+  // Plug-in loading.
+  std::vector<Plugin> plugins;
+  int loading = kNoPlugin;  // index of the plug-in being initialised
+  std::string lastError;
 
-  void RefreshWatchFlags(int address) {
-    readWatched[address] = !readWatches[address].empty();
-    writeWatched[address] = !writeWatches[address].empty();
-  }
+  // Registrations.
+  std::vector<Owned<HostMenuEntry>> menu;
+  std::vector<Owned<HostDialogRecord>> records;
+  std::vector<Owned<HostInterruptRecord>> interrupts;
 
-  void Forget(int owner) {
-    for (int address = 0; address < 256; ++address) {
-      DropOwnedBy(readWatches[address], owner);
-      DropOwnedBy(writeWatches[address], owner);
-      RefreshWatchFlags(address);
-    }
-    DropOwnedBy(menu, owner);
-    DropOwnedBy(records, owner);
-    DropOwnedBy(interrupts, owner);
-  }
+  // Board windows.
+  HWND focus = nullptr;
+  bool virtualTimers = false;
+  size_t refreshRequests = 0;
+
+  TestSettings test;
+
+  bool IsBoardWindow(HWND window) const;
+  // Calls the update callback of every dialog record held.
+  void UpdateWindows();
+  // Drops everything the plug-in registered.
+  void Forget(int owner);
 };

@@ -40,11 +40,11 @@ bool RunOnce(const std::string& program, Board board, Measure& measure) {
     return false;
   }
   if (board != Board::kNone) {
-    if (!host.LoadPlugin("Trevalon.dll")) {
-      std::fprintf(stderr, "boardbench: %s\n", host.LastError());
+    if (!host.Plugins().Load("Trevalon.dll")) {
+      std::fprintf(stderr, "boardbench: %s\n", host.Plugins().LastError());
       return false;
     }
-    if (board == Board::kOpen) host.ChooseMenuItem(0);
+    if (board == Board::kOpen) host.Boards().ChooseMenuItem(0);
   }
   WallClockRun run(host, simulation);
   run.SetFreeRunning(true);
@@ -54,7 +54,7 @@ bool RunOnce(const std::string& program, Board board, Measure& measure) {
   while (simulation.Cycles() < end && run.Turn()) {
   }
   measure.seconds = WallSeconds() - start;
-  measure.refreshes = host.RefreshRequestCount();
+  measure.refreshes = host.Boards().RefreshRequestCount();
   host.Reset();
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include "FourKeyLayout.h"
 #include "FullBoardLayout.h"
-#include "OpenBoards.h"
+#include "OpenBoardList.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool SameBoard(const char* pluginFile, const char* board) {
 bool FindKey(const HostSimulator& host, const std::string& label, KeyPlace& place) {
   for (const NamedKey& named : AllKeys()) {
     if (label != named.key.label) continue;
-    for (const OpenBoard& board : OpenBoards(host)) {
+    for (const OpenBoard& board : ListOpenBoards(host)) {
       if (SameBoard(board.pluginFile, named.board)) {
         place = {board.window, named.key.centre};
         return true;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "BoardKeys.h"
-#include "OpenBoards.h"
+#include "OpenBoardList.h"
 #include "WindowPixels.h"
 
 namespace {
@@ -63,7 +63,7 @@ bool Deliver(const HostSimulator& host, const MouseEvent& event) {
 }
 
 bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
-  std::vector<OpenBoard> boards = OpenBoards(host);
+  std::vector<OpenBoard> boards = ListOpenBoards(host);
   for (const OpenBoard& board : boards) {
     std::string file = SnapshotPath(path, board.pluginFile, boards.size() > 1);
     if (!WindowPixels(board.window).SavePng(file.c_str())) {
@@ -88,34 +88,34 @@ std::string SnapshotPath(const std::string& path, const char* pluginFile, bool s
 }
 
 int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
-  host.SetVirtualBoardTimers(true);
+  host.Boards().SetVirtualTimers(true);
   std::vector<MouseEvent> events = Schedule(options.presses, simulation.Cycles());
   size_t nextEvent = 0;
   uint64_t end = simulation.Cycles() + ToCycles(options.runFor);
   uint64_t nextTick = simulation.Cycles() + kBoardTickCycles;
   RefreshClock refresh(simulation.Cycles());
   simulation.SetRunning(true);
-  host.PumpMessages();
+  host.Boards().PumpMessages();
   while (simulation.Cycles() < end) {
     uint64_t until = std::min({end, nextTick, refresh.Next()});
     if (nextEvent < events.size()) until = std::min(until, events[nextEvent].cycle);
     simulation.RunUntil(until);
-    host.PumpMessages();
+    host.Boards().PumpMessages();
     uint64_t now = simulation.Cycles();
     for (; nextEvent < events.size() && events[nextEvent].cycle <= now; ++nextEvent) {
       if (!Deliver(host, events[nextEvent])) return 1;
     }
     if (now >= refresh.Next()) {
-      host.UpdateWindows();
+      host.Boards().UpdateWindows();
       refresh.Advance();
     }
     if (now >= nextTick) {
-      host.TickBoards(1);
+      host.Boards().Tick(1);
       nextTick += kBoardTickCycles;
     }
   }
   simulation.SetRunning(false);
-  host.PumpMessages();
+  host.Boards().PumpMessages();
   if (!options.snapshot.empty() && !WriteSnapshots(host, options.snapshot)) return 1;
   return 0;
 }

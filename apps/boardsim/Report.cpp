@@ -18,24 +18,27 @@ const char* WatchKindName(bool read) { return read ? "read" : "write"; }
 }  // namespace
 
 void PrintRegistrations(const HostSimulator& host, FILE* out) {
-  for (size_t i = 0; i < host.PluginCount(); ++i) {
+  const HostPlugins& plugins = host.Plugins();
+  const HostRegistrations& registered = host.Registrations();
+  const SfrBus& bus = host.Bus();
+  for (size_t i = 0; i < plugins.Count(); ++i) {
     std::fprintf(out, "plug-in %s: loaded, checked for the 8051 and initialised\n",
-                 host.PluginName(i));
+                 plugins.Name(i));
   }
-  for (size_t i = 0; i < host.InterruptCount(); ++i) {
-    const HostInterruptRecord* irq = host.Interrupt(i);
+  for (size_t i = 0; i < registered.InterruptCount(); ++i) {
+    const HostInterruptRecord* irq = registered.Interrupt(i);
     std::fprintf(out, "interrupt \"%s\" at 0x%04X: request %s, enable %s, priority %s\n", irq->name,
                  irq->vector, irq->request.name, irq->enable.name, irq->priority.name);
   }
   for (int sfr = 0x80; sfr <= 0xFF; ++sfr) {
     for (bool read : {true, false}) {
-      if ((read ? host.ReadWatched() : host.WriteWatched())[sfr]) {
+      if ((read ? bus.readWatched : bus.writeWatched)[sfr]) {
         std::fprintf(out, "watch on SFR 0x%02X (%s)\n", sfr, WatchKindName(read));
       }
     }
   }
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
-    const HostMenuEntry* entry = host.MenuEntry(i);
+  for (size_t i = 0; i < registered.MenuEntryCount(); ++i) {
+    const HostMenuEntry* entry = registered.MenuEntry(i);
     std::fprintf(out, "menu item \"%s\" (dialog template %u)\n", Utf8(entry->text).c_str(),
                  entry->dialogTemplateId);
   }

@@ -36,7 +36,7 @@ bool WallClockRun::Turn() {
   if (!simulation.Running()) {
     wasRunning = false;
     speed = 0;
-    if (!host.PumpMessages()) return false;
+    if (!host.Boards().PumpMessages()) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     return true;
   }
@@ -59,13 +59,13 @@ bool WallClockRun::Turn() {
 
   now = Now();
   if (now >= nextRefresh) {
-    host.UpdateWindows();
+    host.Boards().UpdateWindows();
     nextRefresh = now + kRefreshSeconds;
     nextInput = now + kInputSeconds;
-    if (!host.PumpMessages()) return false;
+    if (!host.Boards().PumpMessages()) return false;
   } else if (now >= nextInput) {
     nextInput = now + kInputSeconds;
-    if (!host.PumpInput()) return false;
+    if (!host.Boards().PumpInput()) return false;
   }
   if (now - speedStart >= kSpeedSeconds) {
     speed = double(simulation.Cycles() - speedCycles) / Simulation::kCyclesPerSecond /

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "HostWindow.h"
+#include "MainWindow.h"
 #include "WallClockRun.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::string StatusText(const Simulation& simulation, double speed) {
 }  // namespace
 
 int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
-  HostWindow window(host, simulation);
+  MainWindow window(host, simulation);
   window.SetFreeRunning(freeRunning);
   if (!window.Create(true)) {
     std::fprintf(stderr, "boardsim: cannot create the main window\n");

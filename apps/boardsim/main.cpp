@@ -35,7 +35,7 @@ std::string DemoProgram(const std::string& plugin) {
 
 int Run(HostSimulator& host, const BoardSimOptions& options) {
   for (const std::string& plugin : options.plugins) {
-    if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
+    if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
   }
   Simulation simulation(host);
   std::string program = options.program;
@@ -51,7 +51,9 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     PrintRegistrations(host, stdout);
     return 0;
   }
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) host.ChooseMenuItem(i);
+  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
+    host.Boards().ChooseMenuItem(i);
+  }
   return options.headless ? RunHeadless(host, simulation, options)
                           : RunWindow(host, simulation, options.freeRun);
 }

@@ -1,6 +1,5 @@
-// The 8051 core wired to our host: it runs on the host's SFR space and
-// clock, and the host's watch tables decide which SFR accesses reach the
-// plug-ins' callbacks.
+// The 8051 core wired to our host: it runs on the host's SFR bus, whose
+// watch flags decide which SFR accesses reach the plug-ins' callbacks.
 #pragma once
 
 #include <memory>
@@ -12,10 +11,7 @@
 
 class HostCpu : private SfrObserver {
  public:
-  explicit HostCpu(HostSimulator& simulator)
-      : host(simulator),
-        cpu(simulator.SfrSpace(), simulator.ClockCounter(),
-            SfrWatches{simulator.ReadWatched(), simulator.WriteWatched(), this}) {}
+  explicit HostCpu(HostSimulator& simulator) : host(simulator), cpu(simulator.Bus(), this) {}
 
   Cpu8051& Core() { return cpu; }
 

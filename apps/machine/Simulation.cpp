@@ -16,6 +16,6 @@ void Simulation::SetRunning(bool running) { host.SetRunning(running); }
 
 void Simulation::RunUntil(uint64_t cycle) {
   if (!Running()) return;
-  uint64_t now = host.ClockCounter();
+  uint64_t now = host.Bus().clock;
   if (cycle > now) cpu->Core().Run(cycle - now);
 }

@@ -24,7 +24,7 @@ class Simulation {
   void Reset();
   void SetRunning(bool running);
   bool Running() const { return host.Running(); }
-  uint64_t Cycles() const { return host.ClockCounter(); }
+  uint64_t Cycles() const { return host.Bus().clock; }
 
   // Runs whole instructions until the clock reaches the given cycle count.
   void RunUntil(uint64_t cycle);

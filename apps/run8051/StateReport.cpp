@@ -23,12 +23,12 @@ const NamedSfr kReportedSfrs[] = {
 
 }  // namespace
 
-void PrintState(std::FILE* out, const Cpu8051& cpu, const uint8_t* sfrSpace, uint64_t cycles) {
+void PrintState(std::FILE* out, const Cpu8051& cpu, const SfrBus& bus) {
   const MachineState& state = cpu.State();
   std::fprintf(out, "PC=%04X\n", state.pc);
   for (const NamedSfr& reg : kReportedSfrs)
-    std::fprintf(out, "%s=%02X\n", reg.name, sfrSpace[reg.address]);
-  std::fprintf(out, "CYCLES=%" PRIX64 "\n", cycles);
+    std::fprintf(out, "%s=%02X\n", reg.name, bus.sfr[reg.address]);
+  std::fprintf(out, "CYCLES=%" PRIX64 "\n", bus.clock);
   for (size_t i = 0; i < state.iram.size(); ++i)
     std::fprintf(out, "IRAM[%02X]=%02X\n", static_cast<unsigned>(i), state.iram[i]);
 }

@@ -5,4 +5,4 @@
 
 #include "Cpu8051.h"
 
-void PrintState(std::FILE* out, const Cpu8051& cpu, const uint8_t* sfrSpace, uint64_t cycles);
+void PrintState(std::FILE* out, const Cpu8051& cpu, const SfrBus& bus);

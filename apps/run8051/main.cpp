@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
     return ListProgram(cpu->Core().State().code, options.program, options.disassemble);
   }
   for (const std::string& plugin : options.plugins) {
-    if (!host.LoadPlugin(plugin.c_str())) return Fail(host.LastError());
+    if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
   }
   host.SetRunning(true);
   cpu->Core().RunSteps(options.steps);
   host.SetRunning(false);
-  PrintState(stdout, cpu->Core(), host.SfrSpace(), host.ClockCounter());
+  PrintState(stdout, cpu->Core(), host.Bus());
   host.Reset();
   return 0;
 }

@@ -1,4 +1,4 @@
-// A core on its own SFR array and clock, with helpers to place code and to
+// A core on its own SFR bus, with helpers to place code and to
 // set or check machine locations named by one number.
 #pragma once
 
@@ -18,7 +18,7 @@ struct Cell {
 
 class CoreFixture : public ::testing::Test {
  protected:
-  CoreFixture() : cpu(sfrs, clock) {}
+  CoreFixture() : cpu(bus) {}
 
   // Places code at origin and points PC at it.
   void Load(const std::vector<uint8_t>& code, uint16_t origin = 0);
@@ -26,7 +26,8 @@ class CoreFixture : public ::testing::Test {
   unsigned Get(int where) const;
   void StepTimes(unsigned count);
 
-  uint8_t sfrs[256] = {};
-  uint64_t clock = 0;
+  SfrBus bus;
+  uint8_t* const sfrs = bus.sfr;
+  uint64_t& clock = bus.clock;
   Cpu8051 cpu;
 };

@@ -19,9 +19,8 @@ TEST(ProgramCoverageTest, TestProgramsHaltAndExecuteEveryDefinedOpcode) {
     image->fill(0);
     const HexLoadResult loaded = LoadIntelHexFile(program.path, *image);
     ASSERT_TRUE(loaded.ok) << loaded.message;
-    uint8_t sfrs[256] = {};
-    uint64_t clock = 0;
-    auto cpu = std::make_unique<Cpu8051>(sfrs, clock);
+    SfrBus bus;
+    auto cpu = std::make_unique<Cpu8051>(bus);
     cpu->LoadCode(image->data(), image->size());
     for (uint64_t i = 0; i < program.steps; ++i) {
       executed.set(cpu->State().code[cpu->State().pc]);

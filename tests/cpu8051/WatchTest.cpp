@@ -2,6 +2,7 @@
 // that a read callback's value is what the program reads.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ class RecordingObserver : public SfrObserver {
 
 class WatchTest : public ::testing::Test {
  protected:
-  WatchTest() : cpu(sfrs, clock, SfrWatches{readWatched, writeWatched, &observer}) {
+  WatchTest() : cpu(bus, &observer) {
     observer.sfrs = sfrs;
-    for (int address : {0x90, 0xB0, 0xE0}) readWatched[address] = writeWatched[address] = true;
+    for (int address : {0x90, 0xB0, 0xE0}) {
+      bus.readWatched[address] = bus.writeWatched[address] = true;
+    }
   }
   std::string Run(const std::vector<uint8_t>& code) {
     for (size_t i = 0; i < code.size(); ++i) cpu.State().code[i] = code[i];
@@ -45,10 +48,8 @@ class WatchTest : public ::testing::Test {
     return observer.log;
   }
 
-  uint8_t sfrs[256] = {};
-  uint64_t clock = 0;
-  bool readWatched[256] = {};
-  bool writeWatched[256] = {};
+  SfrBus bus;
+  uint8_t* const sfrs = bus.sfr;
   RecordingObserver observer;
   Cpu8051 cpu;
 };
@@ -99,6 +100,17 @@ TEST_F(WatchTest, ProgramReadsWhatTheReadCallbackWrote) {
   observer.readValue = 0x0F;
   Run({0x63, 0x90, 0xFF});  // XRL P1,#0FFh: the read half sees the callback's bits
   EXPECT_EQ(sfrs[0x90], 0xF0);
+}
+
+// The bus's flags alone call nothing: there is no one to call.
+TEST(WatchFlags, WithoutAnObserverTheCoreRunsPastThem) {
+  SfrBus bus;
+  bus.readWatched[0x90] = bus.writeWatched[0x90] = true;
+  auto cpu = std::make_unique<Cpu8051>(bus);
+  cpu->State().code[0] = 0x05;  // INC P1
+  cpu->State().code[1] = 0x90;
+  cpu->Step();
+  EXPECT_EQ(bus.sfr[0x90], 0x00);
 }
 
 }  // namespace

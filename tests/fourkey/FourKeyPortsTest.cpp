@@ -11,7 +11,7 @@ class FourKeyPorts : public FourKeyBoard {
  protected:
   // The P3 writes the plug-in makes during one program read of P3.
   std::vector<std::string> WritesOfOneRead() {
-    host.ClearCallLog();
+    hooks.ClearCallLog();
     ReadP3();
     return CallsOf("AgsiWriteSFR");
   }
@@ -65,13 +65,13 @@ TEST_F(FourKeyPorts, ProgramReadsTheKeysOnP3TwoToFive) {
 }
 
 TEST_F(FourKeyPorts, AsksForARefreshOnlyWhenP1Changes) {
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   for (uint8_t p1 : {0x55, 0x55, 0x55, 0xAA, 0xAA, 0x55}) host.ProgramWrite(0x90, p1);
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 3u);
   EXPECT_EQ(CallsOf("AgsiReadSFR").size(), 6u);
   EXPECT_EQ(CallsOf("AgsiReadSFR").front(), "AgsiReadSFR(0x90, 0xFF) = 0x55");
 
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   host.ProgramWrite(0x90, 0x00);  // back to the value at load
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 1u);
 }

@@ -43,9 +43,9 @@ TEST_F(FullBoardPorts, RefreshIsRequestedOnlyForChanges) {
   };
   for (const RefreshCase& c : cases) {
     host.Reset();
-    host.SetCallLogging(true);
+    hooks.SetCallLogging(true);
     LoadBoard("Trevalon.dll");
-    host.ClearCallLog();
+    hooks.ClearCallLog();
     for (const Access& write : c.writes) host.ProgramWrite(write.first, write.second);
     EXPECT_EQ(RefreshRequests(), c.requests) << c.name;
   }
@@ -86,7 +86,7 @@ TEST_F(FullBoardPorts, UnselectedDigitsKeepOrBlankByRunState) {
     ExpectDigits(allTwo, "P2 = 0x00 selects every digit");
     if (running) RunningTick();
     host.ProgramWrite(kP2, 0xFF);
-    host.UpdateWindows();
+    host.Boards().UpdateWindows();
     ExpectDigits(running ? allTwo : blank, running ? "P2 = 0xFF running" : "P2 = 0xFF stopped");
   }
 }
@@ -99,7 +99,7 @@ TEST_F(FullBoardPorts, StoppedScanLeavesOnlyTheSelectedDigitAfterThreeTicks) {
   for (int digit = 0; digit < 8; ++digit) ShowOnDigit(digit, figures[digit]);
   ExpectDigits(figures, "while scanning");
 
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   RunningTick();
   RunningTick();
   EXPECT_EQ(RefreshRequests(), 0u) << "two ticks after the last P0 write";
@@ -113,13 +113,13 @@ TEST_F(FullBoardPorts, StoppedScanLeavesOnlyTheSelectedDigitAfterThreeTicks) {
   for (int tick = 0; tick < 4; ++tick) RunningTick();
   EXPECT_EQ(RefreshRequests(), 1u) << "later ticks";
   host.ProgramWrite(kP2, 0x7F);
-  host.UpdateWindows();
+  host.Boards().UpdateWindows();
   const uint8_t ends[8] = {figures[7], 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, figures[7]};
   ExpectDigits(ends, "refresh after the countdown went below zero");
 
   // A new P0 write arms the countdown again.
   host.ProgramWrite(kP0, figures[7]);
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   RunningTick();
   RunningTick();
   RunningTick();
@@ -128,7 +128,7 @@ TEST_F(FullBoardPorts, StoppedScanLeavesOnlyTheSelectedDigitAfterThreeTicks) {
 
 TEST_F(FullBoardPorts, IdleTicksDoNothingBeforeTheFirstP0Write) {
   Toggle();
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   for (int tick = 0; tick < 5; ++tick) RunningTick();
   EXPECT_EQ(RefreshRequests(), 0u);
 }
@@ -152,7 +152,7 @@ TEST_F(FullBoardPorts, PressedKeysOfDrivenRowsPullTheirColumnsLow) {
   Toggle();
   for (const KeypadCase& c : cases) {
     for (int k : c.pressed) PressPadKey(k);
-    host.ClearCallLog();
+    hooks.ClearCallLog();
     EXPECT_EQ(ReadP3After(c.driven), c.read) << "driven 0x" << std::hex << int(c.driven);
     size_t answering = 0;
     for (int k : c.pressed) answering += !(c.driven & (0x80 >> (k / 4)));

@@ -24,7 +24,7 @@ class FullBoardWindow : public FullBoardFixture {
   void SetUp() override {
     FullBoardFixture::SetUp();
     Toggle();
-    host.ClearCallLog();
+    hooks.ClearCallLog();
   }
 
   void SwitchPulse() {
@@ -35,7 +35,7 @@ class FullBoardWindow : public FullBoardFixture {
   void Steps(int count) {
     for (int i = 0; i < 2 * count; ++i) Tick(kOtherTimer);
   }
-  uint8_t P3() { return host.SfrSpace()[kP3]; }
+  uint8_t P3() { return host.Bus().sfr[kP3]; }
 };
 
 // Which key, if any, a press at a client point holds down.
@@ -86,7 +86,7 @@ TEST_F(FullBoardWindow, HeldKeyOutlivesTheWindow) {
 
 TEST_F(FullBoardWindow, PulseSourceRaisesFirstThenCountsFallingEdges) {
   host.ProgramWrite(kP3, 0x2F);
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   SwitchPulse();
   EXPECT_TRUE(CallsOf("AgsiWriteSFR").empty()) << "switching writes nothing";
   Tick(kOtherTimer);
@@ -113,7 +113,7 @@ TEST_F(FullBoardWindow, TickParityCarriesOverToANewWindow) {
   Toggle();
   Toggle();
   SwitchPulse();
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   Tick(kOtherTimer);
   EXPECT_EQ(CallsOf("AgsiWriteSFR"), std::vector<std::string>{P3Write(0xFF)});
 }
@@ -124,7 +124,7 @@ TEST_F(FullBoardWindow, SwitchingOffHoldsTheLevelAndOnAgainRestartsTheCount) {
   Steps(2);  // up, then down: count 1, P3.4 low
   ASSERT_EQ(P3(), 0x6F);
   SwitchPulse();
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   Steps(3);
   EXPECT_TRUE(CallsOf("AgsiWriteSFR").empty()) << "off: no steps";
   EXPECT_EQ(P3(), 0x6F);
@@ -134,7 +134,7 @@ TEST_F(FullBoardWindow, SwitchingOffHoldsTheLevelAndOnAgainRestartsTheCount) {
   EXPECT_EQ(ReadP3(), 0x6E);
   ReleasePadKey(15);
 
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   SwitchPulse();
   Steps(1);
   EXPECT_EQ(CallsOf("AgsiWriteSFR"), std::vector<std::string>{P3Write(0xFF)})
@@ -213,7 +213,7 @@ HINSTANCE WINAPI FakeShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR p
 
 TEST_F(FullBoardWindow, RightClickAnywhereShowsTheMakersMessage) {
   captured = {};
-  ImportDiverter box(host.PluginModule(0), "USER32.dll", "MessageBoxA",
+  ImportDiverter box(host.Plugins().Module(0), "USER32.dll", "MessageBoxA",
                      reinterpret_cast<void*>(FakeMessageBox));
   ASSERT_TRUE(box.Active());
   const std::string expected = Gbk(L"Corvale，欢迎访问") + MAKER_WEB_ADDRESS + Gbk(L"获取最新版本");
@@ -235,7 +235,7 @@ int WINAPI BoxDuringWhichTheHostClosesTheBoard(HWND, LPCSTR, LPCSTR, UINT) {
 
 // The host's own windows stay usable while the box is open.
 TEST_F(FullBoardWindow, HostClosingTheBoardWhileTheBoxIsOpenEndsTheClickQuietly) {
-  ImportDiverter box(host.PluginModule(0), "USER32.dll", "MessageBoxA",
+  ImportDiverter box(host.Plugins().Module(0), "USER32.dll", "MessageBoxA",
                      reinterpret_cast<void*>(BoxDuringWhichTheHostClosesTheBoard));
   closedWhileBoxOpen = record;
   HWND window = record->window;
@@ -251,11 +251,11 @@ struct LinkCase {
 };
 
 TEST_F(FullBoardWindow, LinkAreaOpensTheAddressAndShowsTheHand) {
-  ImportDiverter shell(host.PluginModule(0), "SHELL32.dll", "ShellExecuteA",
+  ImportDiverter shell(host.Plugins().Module(0), "SHELL32.dll", "ShellExecuteA",
                        reinterpret_cast<void*>(FakeShellExecute));
   ASSERT_TRUE(shell.Active());
   const HCURSOR hand =
-      LoadCursorA(host.PluginModule(0), MAKEINTRESOURCEA(IDC_FULLBOARD_POINTING_HAND));
+      LoadCursorA(host.Plugins().Module(0), MAKEINTRESOURCEA(IDC_FULLBOARD_POINTING_HAND));
   const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
   ASSERT_NE(hand, nullptr);
   const LinkCase cases[] = {
@@ -308,7 +308,7 @@ TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
 
   // The logo is copied at its own size with its top left at client (357, 100).
   HDC logo = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = LoadBitmapA(host.PluginModule(0), MAKEINTRESOURCEA(IDB_FULLBOARD_LOGO));
+  HBITMAP bitmap = LoadBitmapA(host.Plugins().Module(0), MAKEINTRESOURCEA(IDB_FULLBOARD_LOGO));
   ASSERT_NE(bitmap, nullptr);
   BITMAP size = {};
   GetObjectA(bitmap, sizeof size, &size);

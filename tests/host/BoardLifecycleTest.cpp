@@ -20,7 +20,7 @@ class BoardLifecycle : public BoardFixture, public ::testing::WithParamInterface
   void SetUp() override {
     BoardFixture::SetUp();
     LoadBoard(GetParam());
-    host.ClearCallLog();
+    hooks.ClearCallLog();
   }
 };
 
@@ -92,7 +92,7 @@ TEST_P(BoardLifecycle, ReopensAtTheTemplatePosition) {
 TEST_P(BoardLifecycle, PollAsksForRefreshesOnlyWhileTheClockStandsStill) {
   Toggle();
   host.SetRunning(true);
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   Tick();  // the first poll compares with 0: a clock still at 0 is stopped
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 1u);
   host.AdvanceClock(1000);
@@ -102,7 +102,7 @@ TEST_P(BoardLifecycle, PollAsksForRefreshesOnlyWhileTheClockStandsStill) {
   Tick();
   EXPECT_EQ(CallsOf("AgsiGetClock").size(), 4u);
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 2u);
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   Tick(2);  // only timer 1 polls
   EXPECT_TRUE(CallsOf("AgsiGetClock").empty());
 }
@@ -114,15 +114,15 @@ TEST_P(BoardLifecycle, LastClockSurvivesReopening) {
   Tick();  // moving: remembered
   Toggle();
   Toggle();
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   Tick();  // the new window's first poll sees the clock where it was
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 1u);
 }
 
 TEST_P(BoardLifecycle, TheRealTimerPolls) {
-  host.SetVirtualBoardTimers(false);
+  host.Boards().SetVirtualTimers(false);
   Toggle();
-  host.ClearCallLog();
+  hooks.ClearCallLog();
   EXPECT_TRUE(PumpUntil([&] { return CallsOf("AgsiGetClock").size() >= 2; }, 5000));
 }
 
@@ -135,7 +135,7 @@ TEST_P(BoardLifecycle, ActivationIsReportedToTheHost) {
   for (const Case& c : {Case{WA_INACTIVE, nullptr}, Case{WA_ACTIVE, window},
                         Case{WA_INACTIVE, nullptr}, Case{WA_CLICKACTIVE, window}}) {
     SendMessageA(window, WM_ACTIVATE, c.state, 0);
-    EXPECT_EQ(host.FocusWindow(), c.focus) << c.state;
+    EXPECT_EQ(host.Boards().FocusWindow(), c.focus) << c.state;
   }
 }
 

@@ -21,8 +21,8 @@ class HostRecords : public HostFixture, public ::testing::WithParamInterface<Boa
 
 TEST_P(HostRecords, MenuEntryAndDialogRecordAreTheBoardsStaticData) {
   Load(GetParam().dll);
-  HMODULE plugin = host.PluginModule(0);
-  const HostMenuEntry* entry = host.MenuEntry(0);
+  HMODULE plugin = host.Plugins().Module(0);
+  const HostMenuEntry* entry = host.Registrations().MenuEntry(0);
   EXPECT_EQ(entry->delimiter, 1u);
   EXPECT_EQ(std::string(entry->text), Gbk(GetParam().menuText));
   EXPECT_EQ(entry->id, 0u);
@@ -31,7 +31,7 @@ TEST_P(HostRecords, MenuEntryAndDialogRecordAreTheBoardsStaticData) {
   EXPECT_TRUE(InModule(entry, plugin));
 
   const HostDialogRecord* record = entry->dialog;
-  ASSERT_EQ(record, host.DialogRecord(0));
+  ASSERT_EQ(record, host.Registrations().DialogRecord(0));
   EXPECT_TRUE(InModule(record, plugin));
   EXPECT_EQ(record->openFlag, 0u);
   EXPECT_EQ(record->window, nullptr);
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(BothBoards, HostRecords,
 
 TEST_F(HostFixture, FullBoardDeclaresTheConverterInterrupt) {
   Load("Trevalon.dll");
-  ASSERT_EQ(host.InterruptCount(), 1u);
-  const HostInterruptRecord* record = host.Interrupt(0);
+  ASSERT_EQ(host.Registrations().InterruptCount(), 1u);
+  const HostInterruptRecord* record = host.Registrations().Interrupt(0);
   EXPECT_EQ(record->vector, 0x33u);
   EXPECT_STREQ(record->name, "A/D Converter");
   struct Bit {
@@ -75,7 +75,7 @@ TEST_F(HostFixture, FullBoardDeclaresTheConverterInterrupt) {
 
 TEST_F(HostFixture, FourKeyBoardDeclaresNoInterrupt) {
   Load("Quennet.dll");
-  EXPECT_EQ(host.InterruptCount(), 0u);
+  EXPECT_EQ(host.Registrations().InterruptCount(), 0u);
 }
 
 }  // namespace

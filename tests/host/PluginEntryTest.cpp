@@ -57,38 +57,38 @@ TEST_P(PluginEntry, ChecksTheWholeProcessorWordAndAnswersOtherCodesWithOne) {
 TEST_P(PluginEntry, RegistersItsBoardInOrder) {
   Load(GetParam().dll);
   EXPECT_EQ(CallLog(), GetParam().startup);
-  EXPECT_EQ(host.MenuEntryCount(), 1u);
-  EXPECT_EQ(host.DialogRecordCount(), 1u);
+  EXPECT_EQ(host.Registrations().MenuEntryCount(), 1u);
+  EXPECT_EQ(host.Registrations().DialogRecordCount(), 1u);
 }
 
 TEST_P(PluginEntry, InitialisingTwiceRegistersEverythingAgain) {
   Load(GetParam().dll);
   HostConfig config = {GetModuleHandleA("AgsiHost.dll"), {}};
-  EXPECT_EQ(host.CallEntry(0, 1, &config), 1);
+  EXPECT_EQ(host.Plugins().CallEntry(0, 1, &config), 1);
   std::vector<std::string> twice = GetParam().startup;
   twice.insert(twice.end(), GetParam().startup.begin(), GetParam().startup.end());
   EXPECT_EQ(CallLog(), twice);
-  EXPECT_EQ(host.MenuEntryCount(), 2u);
+  EXPECT_EQ(host.Registrations().MenuEntryCount(), 2u);
 }
 
 TEST_P(PluginEntry, FirstWatchFailingStillMakesTheOthersButDefinesNoMenu) {
-  host.FailRegistration("AgsiSetWatchOnSFR", 0x90);
-  EXPECT_FALSE(host.LoadPlugin(GetParam().dll));
+  hooks.FailRegistration("AgsiSetWatchOnSFR", 0x90);
+  EXPECT_FALSE(host.Plugins().Load(GetParam().dll));
   std::vector<std::string> expected = GetParam().startup;
   expected.pop_back();  // everything but the menu item
   EXPECT_EQ(CallLog(), expected);
 }
 
 TEST_P(PluginEntry, FailingMenuItemRefusesTheInitialisation) {
-  host.FailRegistration("AgsiDefineMenuItem");
-  EXPECT_FALSE(host.LoadPlugin(GetParam().dll));
-  EXPECT_STREQ(host.LastError(),
+  hooks.FailRegistration("AgsiDefineMenuItem");
+  EXPECT_FALSE(host.Plugins().Load(GetParam().dll));
+  EXPECT_STREQ(host.Plugins().LastError(),
                (std::string(GetParam().dll) + ": the plug-in refused to initialise").c_str());
   EXPECT_EQ(CallLog(), GetParam().startup);
 }
 
 TEST_P(PluginEntry, AnswersStayTheSameAfterAFailedInitialisation) {
-  host.FailRegistration("AgsiDefineMenuItem");
+  hooks.FailRegistration("AgsiDefineMenuItem");
   RawEntry plugin(GetParam().dll);
   HostConfig config = {GetModuleHandleA("AgsiHost.dll"), {}};
   EXPECT_EQ(plugin.entry(1, &config), 0);
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(BothBoards, PluginEntry, ::testing::Values(kFullBoard, 
                          [](const auto& info) { return std::string(info.param.dll).substr(0, 7); });
 
 TEST_F(HostFixture, FullBoardDeclaringNoInterruptRegistersNothingElse) {
-  host.FailRegistration("AgsiDeclareInterrupt");
-  EXPECT_FALSE(host.LoadPlugin("Trevalon.dll"));
+  hooks.FailRegistration("AgsiDeclareInterrupt");
+  EXPECT_FALSE(host.Plugins().Load("Trevalon.dll"));
   EXPECT_EQ(CallLog(), std::vector<std::string>{"AgsiDeclareInterrupt(0x33, \"A/D Converter\")"});
 }
 
@@ -112,9 +112,9 @@ class WithheldService : public HostFixture, public ::testing::WithParamInterface
 
 TEST_P(WithheldService, IsRefusedWithNothingRegistered) {
   for (const char* dll : {"Trevalon.dll", "Quennet.dll"}) {
-    EXPECT_FALSE(host.LoadPlugin(dll, GetParam())) << dll;
+    EXPECT_FALSE(host.Plugins().Load(dll, GetParam())) << dll;
     EXPECT_TRUE(CallLog().empty()) << dll;
-    EXPECT_EQ(host.MenuEntryCount(), 0u);
+    EXPECT_EQ(host.Registrations().MenuEntryCount(), 0u);
   }
 }
 
@@ -163,13 +163,13 @@ TEST_P(RefusedReinitialise, LeavesTheBoardOnTheServicesItHad) {
   HMODULE lacking = LoadLibraryA(("withheld\\no-" + withheld + ".dll").c_str());
   ASSERT_NE(lacking, nullptr);
   HostConfig config = {lacking, {}};
-  EXPECT_EQ(host.CallEntry(0, 1, &config), 0);
-  host.ClearCallLog();
+  EXPECT_EQ(host.Plugins().CallEntry(0, 1, &config), 0);
+  hooks.ClearCallLog();
 
   HWND window = Toggle();
   ASSERT_TRUE(IsWindow(window));
   SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0);
-  EXPECT_EQ(host.FocusWindow(), window);
+  EXPECT_EQ(host.Boards().FocusWindow(), window);
   Tick();  // the clock stands still: a refresh is asked for
   host.ProgramWrite(0x90, 0x55);
   Press(board.key.x, board.key.y);
@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(BothBoards, RefusedReinitialise,
                          });
 
 TEST_F(HostFixture, ReportsFilesThatAreNoPlugin) {
-  EXPECT_FALSE(host.LoadPlugin("Missing.dll"));
-  EXPECT_STREQ(host.LastError(), "Missing.dll: no such file");
-  EXPECT_FALSE(host.LoadPlugin("AgsiHost.dll"));
-  EXPECT_STREQ(host.LastError(), "AgsiHost.dll: not a plug-in (it exports no AgsiEntry)");
-  EXPECT_FALSE(host.LoadPlugin("smoke_test.exe"));
+  EXPECT_FALSE(host.Plugins().Load("Missing.dll"));
+  EXPECT_STREQ(host.Plugins().LastError(), "Missing.dll: no such file");
+  EXPECT_FALSE(host.Plugins().Load("AgsiHost.dll"));
+  EXPECT_STREQ(host.Plugins().LastError(), "AgsiHost.dll: not a plug-in (it exports no AgsiEntry)");
+  EXPECT_FALSE(host.Plugins().Load("smoke_test.exe"));
 }
 
 }  // namespace

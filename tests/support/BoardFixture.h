@@ -11,23 +11,23 @@ class BoardFixture : public HostFixture {
   // on a slow machine would count twice.
   void SetUp() override {
     HostFixture::SetUp();
-    host.SetVirtualBoardTimers(true);
+    host.Boards().SetVirtualTimers(true);
   }
 
   void LoadBoard(const char* dll) {
     Load(dll);
-    entry = host.MenuEntry(0);
+    entry = host.Registrations().MenuEntry(0);
     record = entry->dialog;
   }
 
   // Chooses the board's menu item and lets the new window settle.
   HWND Toggle() {
-    host.ChooseMenuItem(0);
+    host.Boards().ChooseMenuItem(0);
     Pump();
     return record->window;
   }
 
-  void Pump() { host.PumpMessages(); }
+  void Pump() { host.Boards().PumpMessages(); }
 
   // Lets messages flow, as the host's message loop does, until the condition
   // holds or the time is up; true if it holds.

@@ -13,5 +13,5 @@ class FourKeyBoard : public BoardFixture {
   }
 
   HWND LedColumn() const { return GetDlgItem(record->window, IDC_LED_COLUMN); }
-  HMODULE Plugin() const { return host.PluginModule(0); }
+  HMODULE Plugin() const { return host.Plugins().Module(0); }
 };

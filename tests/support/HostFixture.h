@@ -8,22 +8,24 @@
 #include <vector>
 
 #include "HostSimulator.h"
+#include "HostTestHooks.h"
 
 class HostFixture : public ::testing::Test {
  protected:
   HostSimulator& host = HostSimulator::Instance();
+  HostTestHooks& hooks = HostTestHooks::Instance();
 
   void SetUp() override {
     host.Reset();
-    host.SetCallLogging(true);
+    hooks.SetCallLogging(true);
   }
   void TearDown() override { host.Reset(); }
 
-  void Load(const char* plugin) { ASSERT_TRUE(host.LoadPlugin(plugin)) << host.LastError(); }
+  void Load(const char* plugin) { ASSERT_TRUE(host.Plugins().Load(plugin)) << host.Plugins().LastError(); }
 
   std::vector<std::string> CallLog() const {
     std::vector<std::string> lines;
-    for (size_t i = 0; i < host.CallLogSize(); ++i) lines.push_back(host.CallLogLine(i));
+    for (size_t i = 0; i < hooks.CallLogSize(); ++i) lines.push_back(hooks.CallLogLine(i));
     return lines;
   }
 

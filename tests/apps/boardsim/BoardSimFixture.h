@@ -34,7 +34,7 @@ class BoardSimFixture : public BoardFixture {
     ASSERT_EQ(RunHeadless(host, *simulation, options), 0);
   }
 
-  uint8_t Sfr(uint8_t address) { return host.SfrSpace()[address]; }
+  uint8_t Sfr(uint8_t address) { return host.Bus().sfr[address]; }
   HWND Item(int id) { return GetDlgItem(record->window, id); }
 
   // The LEDs the LED column shows lit, as a port value (a 0 bit is lit).

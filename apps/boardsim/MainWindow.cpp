@@ -1,4 +1,4 @@
-#include "HostWindow.h"
+#include "MainWindow.h"
 
 #include <commdlg.h>
 
@@ -12,18 +12,18 @@ constexpr int kHeight = 120;
 
 }  // namespace
 
-HostWindow::HostWindow(HostSimulator& host, Simulation& simulation)
+MainWindow::MainWindow(HostSimulator& host, Simulation& simulation)
     : host(host), simulation(simulation) {}
 
 // A window that goes with its object ends nothing; only the user's closing
 // of the window ends the program.
-HostWindow::~HostWindow() {
+MainWindow::~MainWindow() {
   if (!window) return;
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   DestroyWindow(window);
 }
 
-bool HostWindow::Create(bool visible) {
+bool MainWindow::Create(bool visible) {
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = Procedure;
   windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -38,7 +38,7 @@ bool HostWindow::Create(bool visible) {
   return window != nullptr;
 }
 
-void HostWindow::SetStatus(const std::string& text) {
+void MainWindow::SetStatus(const std::string& text) {
   if (text == status) return;
   status = text;
   InvalidateRect(window, nullptr, TRUE);
@@ -46,7 +46,7 @@ void HostWindow::SetStatus(const std::string& text) {
 
 // The plug-ins' menu texts are code page 936, which the 8-bit menu calls
 // take as they stand.
-HMENU HostWindow::BuildMenu() {
+HMENU MainWindow::BuildMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
   AppendMenuA(file, MF_STRING, kLoadItem, "&Load program...");
@@ -61,26 +61,26 @@ HMENU HostWindow::BuildMenu() {
   AppendMenuA(simulationMenu, MF_STRING, kFreeRunItem, "&Free-running (as fast as possible)");
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(simulationMenu), "&Simulation");
   HMENU boards = CreatePopupMenu();
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
-    AppendMenuA(boards, MF_STRING, kFirstPluginItem + i, host.MenuEntry(i)->text);
+  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
+    AppendMenuA(boards, MF_STRING, kFirstPluginItem + i, host.Registrations().MenuEntry(i)->text);
   }
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(boards), "&Peripherals");
   peripherals = boards;
   return bar;
 }
 
-LRESULT CALLBACK HostWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    reinterpret_cast<HostWindow*>(create->lpCreateParams)->window = hwnd;
+    reinterpret_cast<MainWindow*>(create->lpCreateParams)->window = hwnd;
   }
-  auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   return self ? self->OnMessage(message, wParam, lParam)
               : DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) OnCommand(LOWORD(wParam));
@@ -101,7 +101,7 @@ LRESULT HostWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void HostWindow::OnCommand(int id) {
+void MainWindow::OnCommand(int id) {
   switch (id) {
     case kExitItem:
       DestroyWindow(window);
@@ -122,12 +122,13 @@ void HostWindow::OnCommand(int id) {
       freeRunning = !freeRunning;
       return;
   }
-  if (id >= kFirstPluginItem && id < kFirstPluginItem + int(host.MenuEntryCount())) {
-    host.ChooseMenuItem(id - kFirstPluginItem);
+  if (id >= kFirstPluginItem &&
+      id < kFirstPluginItem + int(host.Registrations().MenuEntryCount())) {
+    host.Boards().ChooseMenuItem(id - kFirstPluginItem);
   }
 }
 
-void HostWindow::LoadProgram() {
+void MainWindow::LoadProgram() {
   char path[MAX_PATH] = {};
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;
@@ -144,7 +145,7 @@ void HostWindow::LoadProgram() {
 }
 
 // A board's item is checked while its window is open.
-void HostWindow::OnInitMenuPopup(HMENU menu) {
+void MainWindow::OnInitMenuPopup(HMENU menu) {
   if (menu == simulationMenu) {
     bool running = simulation.Running();
     EnableMenuItem(menu, kRunItem, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
@@ -152,14 +153,14 @@ void HostWindow::OnInitMenuPopup(HMENU menu) {
     CheckMenuItem(menu, kFreeRunItem, MF_BYCOMMAND | (freeRunning ? MF_CHECKED : MF_UNCHECKED));
   }
   if (menu != peripherals) return;
-  for (size_t i = 0; i < host.MenuEntryCount(); ++i) {
-    const HostDialogRecord* record = host.MenuEntry(i)->dialog;
+  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
+    const HostDialogRecord* record = host.Registrations().MenuEntry(i)->dialog;
     bool open = record && record->window;
     CheckMenuItem(menu, kFirstPluginItem + i, MF_BYCOMMAND | (open ? MF_CHECKED : MF_UNCHECKED));
   }
 }
 
-void HostWindow::OnPaint() {
+void MainWindow::OnPaint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   SetBkMode(dc, TRANSPARENT);

@@ -11,4 +11,4 @@ struct OpenBoard {
   const char* pluginFile;
 };
 
-std::vector<OpenBoard> OpenBoards(const HostSimulator& host);
+std::vector<OpenBoard> ListOpenBoards(const HostSimulator& host);

@@ -10,12 +10,12 @@
 #include "HostSimulator.h"
 #include "Simulation.h"
 
-class HostWindow {
+class MainWindow {
  public:
-  HostWindow(HostSimulator& host, Simulation& simulation);
-  ~HostWindow();
-  HostWindow(const HostWindow&) = delete;
-  HostWindow& operator=(const HostWindow&) = delete;
+  MainWindow(HostSimulator& host, Simulation& simulation);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   bool Create(bool visible);
   HWND Handle() const { return window; }

@@ -1,7 +1,7 @@
 // The board simulator's own window: its Peripherals menu holds the plug-ins'
 // items, and choosing one opens and closes that board.
 #include "BoardSimFixture.h"
-#include "HostWindow.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST_F(BoardSimFixture, PeripheralsMenuOpensAndClosesEachBoard) {
   simulation = std::make_unique<Simulation>(host);
   Load("Trevalon.dll");
   Load("Quennet.dll");
-  HostWindow window(host, *simulation);
+  MainWindow window(host, *simulation);
   ASSERT_TRUE(window.Create(false));
   HMENU boards = PeripheralsMenu(window.Handle());
   ASSERT_NE(boards, nullptr);
@@ -31,7 +31,7 @@ TEST_F(BoardSimFixture, PeripheralsMenuOpensAndClosesEachBoard) {
     EXPECT_EQ(std::string(text), Gbk(texts[i]));
 
     UINT command = GetMenuItemID(boards, i);
-    HostDialogRecord* board = host.MenuEntry(i)->dialog;
+    HostDialogRecord* board = host.Registrations().MenuEntry(i)->dialog;
     SendMessageA(window.Handle(), WM_COMMAND, command, 0);
     EXPECT_TRUE(IsWindow(board->window)) << i;
     SendMessageA(window.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(boards), 1);

@@ -1,0 +1,83 @@
+#include "HostState.h"
+
+namespace {
+
+template <typename T>
+void DropOwnedBy(std::vector<T>& items, int owner) {
+  std::vector<T> kept;
+  for (const T& item : items) {
+    if (item.owner != owner) kept.push_back(item);
+  }
+  items.swap(kept);
+}
+
+template <typename T>
+bool Contains(const std::vector<T>& items, const T& wanted) {
+  for (const T& item : items) {
+    if (item == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WatchLists::Add(SfrBus& bus, uint32_t sfr, uint32_t kind, WatchCallback callback, int owner) {
+  if (kind == kWatchRead) {
+    read[sfr].push_back({callback, owner});
+  } else if (kind == kWatchWrite) {
+    write[sfr].push_back({callback, owner});
+  } else {
+    return false;
+  }
+  RefreshFlags(bus, static_cast<int>(sfr));
+  return true;
+}
+
+// An index loop: a callback may register further watches while it runs.
+void WatchLists::Fire(const std::vector<Watch>& watches) {
+  for (size_t i = 0; i < watches.size(); ++i) watches[i].callback();
+}
+
+void WatchLists::Forget(SfrBus& bus, int owner) {
+  for (int sfr = 0; sfr < 256; ++sfr) {
+    DropOwnedBy(read[sfr], owner);
+    DropOwnedBy(write[sfr], owner);
+    RefreshFlags(bus, sfr);
+  }
+}
+
+void WatchLists::RefreshFlags(SfrBus& bus, int sfr) const {
+  bus.readWatched[sfr] = !read[sfr].empty();
+  bus.writeWatched[sfr] = !write[sfr].empty();
+}
+
+bool TestSettings::Fails(const char* service) const {
+  return Contains(failingServices, std::string(service));
+}
+
+bool TestSettings::WatchFails(uint32_t sfr) const { return Contains(failingWatches, sfr); }
+
+HostState& HostState::Instance() {
+  static HostState state;
+  return state;
+}
+
+bool HostState::IsBoardWindow(HWND window) const {
+  for (const Owned<HostDialogRecord>& record : records) {
+    if (record.item->window && record.item->window == window) return true;
+  }
+  return false;
+}
+
+void HostState::UpdateWindows() {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i].item->update) records[i].item->update();
+  }
+}
+
+void HostState::Forget(int owner) {
+  watches.Forget(bus, owner);
+  DropOwnedBy(menu, owner);
+  DropOwnedBy(records, owner);
+  DropOwnedBy(interrupts, owner);
+}
