@@ -1,4 +1,5 @@
-# Sourced by the Wine wrappers: selects and, once, creates the project's prefix.
+# Sourced by the Wine wrappers: selects the project's prefix, makes it once,
+# and brings a prefix made by an earlier version of these settings up to date.
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${BOARDS_DISPLAY:-0}" = 1 ]; then
   export WINEPREFIX="${BOARDS_WINEPREFIX:-$root/build/wineprefix-display}"
@@ -8,12 +9,34 @@ fi
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=zh_CN.UTF-8
-if [ ! -f "$WINEPREFIX/.boards-ready" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 </dev/null
+
+# Raise this whenever the settings below change; the marker holds the version
+# a prefix has (an empty marker: the first version).
+settings_version=2
+marker="$WINEPREFIX/.boards-ready"
+if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
+  made_now=0
+  if [ ! -f "$marker" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 </dev/null
+    made_now=1
+  fi
   if [ "${BOARDS_DISPLAY:-0}" != 1 ]; then
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
   fi
-  wineserver -w
-  touch "$WINEPREFIX/.boards-ready"
+  # A crashing program ends at once, with Wine's one-line report of the fault
+  # on stderr and a non-zero exit, rather than waiting for ever on a crash
+  # dialog that no one sees. No debugger is started either: the automatic one
+  # ends the program itself, and then now and again the exit status is 0.
+  # (winedbg PROGRAM.exe still gives a backtrace.)
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1 </dev/null
+  for view in 32 64; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' \
+      /reg:$view /f >/dev/null 2>&1 </dev/null
+  done
+  # Only a new prefix's server is sure to end by itself; a warm one stays up
+  # and already holds the settings.
+  if [ "$made_now" = 1 ]; then wineserver -w; fi
+  echo "$settings_version" >"$marker"
 fi
