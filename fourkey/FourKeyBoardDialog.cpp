@@ -135,7 +135,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FourKeyBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(CRect(kLinkHover).PtInRect(point), IDC_FOURKEY_POINTING_HAND, handCursor, arrowCursor);
+  PointAt(CRect(kLinkHover).PtInRect(point), IDC_FOURKEY_POINTING_HAND);
   BoardDialog::OnMouseMove(flags, point);
 }
 

@@ -29,7 +29,5 @@ class FourKeyBoardDialog : public BoardDialog {
   HFONT DrawLink(CDC& dc, CFont& font);
   void KeepControlsClearOfPaintedParts();
 
-  HCURSOR handCursor = nullptr;
-  HCURSOR arrowCursor = nullptr;
   LedColumnCtrl ledColumn;
 };

@@ -90,7 +90,7 @@ void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void FullBoardDialog::OnMouseMove(UINT flags, CPoint point) {
-  PointAt(CRect(kLinkArea).PtInRect(point), IDC_FULLBOARD_POINTING_HAND, handCursor, arrowCursor);
+  PointAt(CRect(kLinkArea).PtInRect(point), IDC_FULLBOARD_POINTING_HAND);
   BoardDialog::OnMouseMove(flags, point);
 }
 

@@ -33,8 +33,6 @@ class FullBoardDialog : public BoardDialog {
   void FitControlsToPicture();
   void StepPulseSource();
 
-  HCURSOR handCursor = nullptr;
-  HCURSOR arrowCursor = nullptr;
   SevenSegCtrl sevenSeg;
   LedColumnCtrl ledColumn;
   uint32_t pulseLevel = 0;

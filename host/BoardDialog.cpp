@@ -79,9 +79,9 @@ void BoardDialog::OpenMakerPage() {
   ::ShellExecuteA(nullptr, "open", MAKER_WEB_ADDRESS, nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
-void BoardDialog::PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURSOR& arrow) {
-  hand = AfxGetApp()->LoadCursor(handCursorId);
-  arrow = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
+void BoardDialog::PointAt(bool overLink, UINT handCursorId) {
+  const HCURSOR hand = AfxGetApp()->LoadCursor(handCursorId);
+  const HCURSOR arrow = AfxGetApp()->LoadStandardCursor(IDC_ARROW);
   ::SetCursor(overLink ? hand : arrow);
 }
 

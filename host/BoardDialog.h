@@ -40,7 +40,7 @@ class BoardDialog : public CDialog {
   // opens in the user's browser, and the cursor is the board's hand over
   // the link. Both cursors are loaded anew each time; they are shared.
   static void OpenMakerPage();
-  static void PointAt(bool overLink, UINT handCursorId, HCURSOR& hand, HCURSOR& arrow);
+  static void PointAt(bool overLink, UINT handCursorId);
 
   // Both boards fit their template's controls around what they paint in
   // pixels: a child's rectangle in client pixels, and a new size for it

@@ -51,8 +51,6 @@ HFONT CDC::SelectObject(CFont* font) {
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
 
-HGDIOBJ CDC::SelectStockObject(int index) { return ::SelectObject(m_hDC, ::GetStockObject(index)); }
-
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
   return ::Rectangle(m_hDC, left, top, right, bottom);
 }

@@ -33,7 +33,6 @@ class CDC {
   HBITMAP SelectObject(CBitmap* bitmap);
   HFONT SelectObject(CFont* font);
   HGDIOBJ SelectObject(HGDIOBJ object);
-  HGDIOBJ SelectStockObject(int index);
 
   BOOL Rectangle(int left, int top, int right, int bottom);
   BOOL Rectangle(const RECT& rect);

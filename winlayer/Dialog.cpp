@@ -40,14 +40,14 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 
 BOOL CDialog::Create() { return Create(m_templateId, m_pParentWnd); }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-  CDataExchange dx = {this, saveAndValidate};
+BOOL CDialog::UpdateData() {
+  CDataExchange dx = {this};
   DoDataExchange(&dx);
   return TRUE;
 }
 
 BOOL CDialog::OnInitDialog() {
-  UpdateData(FALSE);
+  UpdateData();
   return TRUE;
 }
 

@@ -5,10 +5,9 @@
 
 class CDialog;
 
-// Passed to DoDataExchange: which dialog, and which way the data goes.
+// Passed to DoDataExchange: the dialog whose items are bound.
 struct CDataExchange {
   CDialog* m_pDlgWnd;
-  BOOL m_bSaveAndValidate;
 };
 
 // Binds a member to dialog item id: the member receives the item's messages
@@ -28,7 +27,8 @@ class CDialog : public CWnd {
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   // With the template and parent given to the constructor.
   BOOL Create();
-  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  // Binds the dialog's items to their members (DoDataExchange).
+  BOOL UpdateData();
 
   virtual BOOL OnInitDialog();
   virtual void DoDataExchange(CDataExchange*) {}

@@ -8,11 +8,6 @@ CString& CString::operator=(const char* text) {
   return *this;
 }
 
-CString& CString::operator+=(const CString& other) {
-  m_text += other.m_text;
-  return *this;
-}
-
 void CString::Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -9,18 +9,13 @@ class CString {
   CString(const char* text) : m_text(text ? text : "") {}
 
   CString& operator=(const char* text);
-  CString& operator+=(const CString& other);
 
   // printf semantics; the result replaces the contents, so the string may
   // itself be one of the arguments.
   void Format(const char* format, ...) __attribute__((format(__MINGW_PRINTF_FORMAT, 2, 3)));
 
   int GetLength() const { return static_cast<int>(m_text.size()); }
-  bool IsEmpty() const { return m_text.empty(); }
   operator const char*() const { return m_text.c_str(); }
-
-  friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-  friend bool operator!=(const CString& a, const CString& b) { return a.m_text != b.m_text; }
 
  private:
   std::string m_text;

@@ -108,8 +108,6 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
-
 // Invalidating again a whole client area that already waits for its paint
 // changes nothing, and costs a round trip to the window system on every
 // update of a fast-changing display; such calls are skipped.

@@ -29,7 +29,6 @@ class CWnd : public CCmdTarget {
   BOOL DestroyWindow();
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  void Invalidate(BOOL erase = TRUE);
   void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
   void UpdateWindow();
   void GetClientRect(LPRECT rect) const;
@@ -59,7 +58,6 @@ class CWnd : public CCmdTarget {
   void OnLButtonDown(UINT, CPoint) { Default(); }
   void OnLButtonUp(UINT, CPoint) { Default(); }
   void OnRButtonDown(UINT, CPoint) { Default(); }
-  void OnRButtonUp(UINT, CPoint) { Default(); }
   void OnMouseMove(UINT, CPoint) { Default(); }
 
   // Set while this object creates its own window: a window destroyed
