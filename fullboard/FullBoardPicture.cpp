@@ -101,8 +101,10 @@ void FullBoardDialog::OnPaint() {
   memory.DrawIcon(kPulseLed.x, kPulseLed.y,
                   pulseOn == 1 && pulseLevel == 0 ? inks.ledLit : inks.ledDark);
 
-  dc.StretchBlt(kPictureOrigin.x, kPictureOrigin.y, width, height, &memory, 0, 0, width, height,
-                SRCCOPY);
+  // The picture is copied as it is: the client area's last two columns and
+  // rows, past its border, keep the window's background.
+  dc.StretchBlt(kPictureOrigin.x, kPictureOrigin.y, pictureWidth, pictureHeight, &memory, 0, 0,
+                pictureWidth, pictureHeight, SRCCOPY);
 
   logoSource.DeleteDC();
   memory.DeleteDC();

@@ -63,7 +63,8 @@ SevenSegCtrl::SevenSegCtrl()
 void SevenSegCtrl::SetDigitCount(uint32_t count) { digitCount = std::min(count, kMaxDigits); }
 
 void SevenSegCtrl::SetDigits(const uint8_t* digits) {
-  std::memcpy(digitBuffer, digits, digitCount);
+  // A count of 0 may come with no digits at all.
+  if (digitCount > 0) std::memcpy(digitBuffer, digits, digitCount);
   InvalidateRect(nullptr, FALSE);
 }
 

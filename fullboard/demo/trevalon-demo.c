@@ -1,5 +1,5 @@
 /* Full experiment board demo, for a 12 MHz crystal.
-   - P1: a running light, one LED stepping every 125 ms.
+   - P1: a running light, one LED stepping every 120 ms.
    - Display (P0 segments, P2 digit select, both active low): the last key
      pressed on the keypad at the left, the pulse count in the middle, and a
      counter on the right that counts up every 100 ms.

@@ -324,4 +324,20 @@ TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
   DeleteDC(logo);
 }
 
+// The picture is as wide and high as the client area less (77, 92) and
+// starts at (75, 90), so two columns and rows past its border remain: they
+// show the window's own background, never pixels from past the picture.
+TEST_F(FullBoardWindow, PictureEndsAtItsBorder) {
+  WindowPixels pixels(record->window);
+  const int right = pixels.Width() - 1, bottom = pixels.Height() - 1;
+  const COLORREF background = GetSysColor(COLOR_3DFACE);
+  for (POINT at : {POINT{right - 2, 200}, POINT{200, bottom - 2}}) {
+    EXPECT_EQ(pixels.At(at.x, at.y), RGB(0, 0, 0)) << "border at " << at.x << ", " << at.y;
+  }
+  for (POINT at : {POINT{right - 1, 200}, POINT{right, 200}, POINT{200, bottom - 1},
+                   POINT{200, bottom}, POINT{right, bottom}}) {
+    EXPECT_EQ(pixels.At(at.x, at.y), background) << at.x << ", " << at.y;
+  }
+}
+
 }  // namespace
