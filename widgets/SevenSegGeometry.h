@@ -1,4 +1,4 @@
-// The design cell of one seven-segment digit: the control draws each digit
+// The cell one seven-segment digit is drawn in: the control draws each digit
 // at this size, side by side, and stretches the row onto its client area.
 // Shapes are given from the digit's origin, which lies kOriginX into its
 // cell.

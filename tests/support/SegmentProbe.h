@@ -1,6 +1,6 @@
 // Reads what a seven-segment display shows: one probe point inside each
-// segment and the decimal point of the design cell, mapped through the
-// stretch onto the control's client area.
+// segment and the decimal point of the digit's drawing cell, mapped through
+// the stretch onto the control's client area.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Reads the segment bytes back from the pixels of an eight-digit display
-// control: each segment's centre in the design cell, mapped through the
-// stretch onto the control's client area.
+// control: each segment's centre in the digit's drawing cell, mapped through
+// the stretch onto the control's client area.
 #pragma once
 
 #include <cstdint>
