@@ -2,7 +2,7 @@
 
 #include "PngWriter.h"
 
-WindowPixels::WindowPixels(HWND window) {
+WindowPixels::WindowPixels(HWND window, From from) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT client = {};
   GetClientRect(window, &client);
@@ -22,7 +22,11 @@ WindowPixels::WindowPixels(HWND window) {
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  if (from == From::kScreen || GetWindow(window, GW_CHILD)) {
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  } else {
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+  }
   GdiFlush();
   const auto* first = static_cast<const uint32_t*>(bits);
   pixels.assign(first, first + static_cast<size_t>(width) * height);

@@ -9,8 +9,13 @@
 
 class WindowPixels {
  public:
-  // Paints what is pending, then copies the window's client area.
-  explicit WindowPixels(HWND window);
+  // Paints what is pending, then copies the window's client area. A window
+  // without child windows draws it through WM_PRINTCLIENT, which needs no
+  // screen and sees past whatever covers the window; one with children is
+  // read back from the screen, since Wine's WM_PRINT draws no child's frame,
+  // and so is any window when From::kScreen asks for it.
+  enum class From { kWindow, kScreen };
+  explicit WindowPixels(HWND window, From from = From::kWindow);
 
   int Width() const { return width; }
   int Height() const { return height; }

@@ -9,62 +9,62 @@ constexpr int kBorderWidth = 3;
 constexpr int kRowCount = 8;
 constexpr int kRowPitch = 30;
 constexpr int kIconX = 0;
+constexpr int kIconWidth = 32;
 constexpr int kLabelX = 32;
 constexpr int kLabelDrop = 8;  // a label sits this far below its icon's top
 
 const char* const kRowLabels[kRowCount] = {"P1.0", "P1.1", "P1.2", "P1.3",
                                            "P1.4", "P1.5", "P1.6", "P1.7"};
 
-}  // namespace
-
-BEGIN_MESSAGE_MAP(LedColumnCtrl, CStatic)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void LedColumnCtrl::Refresh() { InvalidateRect(nullptr, FALSE); }
-
-// Composes the column off screen and copies it in one blit, so frequent
-// port updates never show a half-drawn column.
-void LedColumnCtrl::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(client);
-  const int width = client.Width();
-  const int height = client.Height();
-
-  CPen pen;
-  pen.CreatePen(PS_SOLID, kBorderWidth, kBackground);
-  CBrush brush;
-  brush.CreateSolidBrush(kBackground);
-  CDC memory;
-  memory.CreateCompatibleDC(nullptr);
-  CBitmap buffer;
-  buffer.CreateCompatibleBitmap(&dc, width, height);
-  memory.SelectObject(&buffer);
-  memory.SelectObject(&pen);
-  memory.SelectObject(&brush);
-
-  DrawColumn(memory, width, height);
-  dc.StretchBlt(0, 0, width, height, &memory, 0, 0, width, height, SRCCOPY);
-
-  memory.DeleteDC();
-  buffer.DeleteObject();
-  brush.DeleteObject();
-  pen.DeleteObject();
+// Where row's LED differs between lit and dark: its icon down to the next
+// row; the icon's two lowest rows, which reach into the next row, are clear.
+CRect LedArea(int row) {
+  return CRect(kIconX, kRowPitch * row, kIconX + kIconWidth, kRowPitch * (row + 1));
 }
 
-// Rows go top to bottom so that each icon's transparent lower edge lies
-// under the next row's drawing.
-void LedColumnCtrl::DrawColumn(CDC& dc, int width, int height) const {
-  HICON lit = AfxGetApp()->LoadIcon(IDI_LED_LIT);
-  HICON dark = AfxGetApp()->LoadIcon(IDI_LED_DARK);
-  dc.Rectangle(0, 0, width, height);
+uint8_t ChangedRows(uint8_t now, uint16_t before) {
+  return before > 0xFF ? 0xFF : static_cast<uint8_t>(now ^ before);
+}
+
+}  // namespace
+
+void LedColumnCtrl::Refresh() {
+  const uint8_t changed = ChangedRows(portValue, refreshedValue);
+  refreshedValue = portValue;
+  for (int row = 0; row < kRowCount; ++row) {
+    if (!(changed & (1u << row))) continue;
+    const CRect area = LedArea(row);
+    InvalidateRect(area, FALSE);
+  }
+}
+
+void LedColumnCtrl::DoPaint(CDC& buffer, bool redrawAll) {
+  const uint8_t changed = redrawAll ? 0xFF : ChangedRows(portValue, shownValue);
+  shownValue = portValue;
+  for (int row = 0; row < kRowCount; ++row) {
+    if (!(changed & (1u << row))) continue;
+    const bool high = (portValue >> row) & 1;
+    const CRect area = LedArea(row);
+    buffer.BitBlt(area.left, area.top, area.Width(), area.Height(),
+                  &Layer(high ? kAllDark : kAllLit), area.left, area.top, SRCCOPY);
+  }
+}
+
+// Rows go top to bottom so that each icon's clear lower edge lies under the
+// next row's drawing. No font and no text colour are chosen: the labels are
+// black in the context's default font.
+void LedColumnCtrl::DrawLayer(CDC& dc, int layer) {
+  CRect client;
+  GetClientRect(client);
+  dc.SelectObject(&Kit().Pen(PS_SOLID, kBorderWidth, kBackground));
+  dc.SelectObject(&Kit().Brush(kBackground));
+  dc.Rectangle(0, 0, client.Width(), client.Height());
   dc.SetBkMode(TRANSPARENT);
+  const HICON led = AfxGetApp()->LoadIcon(layer == kAllLit ? IDI_LED_LIT : IDI_LED_DARK);
   for (int row = 0; row < kRowCount; ++row) {
     const int top = kRowPitch * row;
     dc.TextOut(kLabelX, top + kLabelDrop, kRowLabels[row],
                static_cast<int>(std::strlen(kRowLabels[row])));
-    const bool high = (portValue >> row) & 1;
-    dc.DrawIcon(kIconX, top, high ? dark : lit);
+    dc.DrawIcon(kIconX, top, led);
   }
 }

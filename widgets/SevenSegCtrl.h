@@ -1,13 +1,15 @@
 // A row of seven-segment digits with decimal points, one segment byte per
-// digit (a 0 bit lights its segment). The digits are drawn at a fixed design
-// size and stretched to fill the control, whatever its shape.
+// digit (a 0 bit lights its segment). Each digit shows as its drawing at a
+// fixed design size would, stretched with the others to fill the control,
+// whatever its shape.
 #pragma once
 
 #include <cstdint>
 
+#include "SegmentMap.h"
 #include "WinLayer.h"
 
-class SevenSegCtrl : public CStatic {
+class SevenSegCtrl : public CBufferedWnd<CStatic> {
  public:
   static constexpr uint32_t kMaxDigits = 100;
 
@@ -17,19 +19,26 @@ class SevenSegCtrl : public CStatic {
   // paint nor SetDigits can run past it. Does not repaint.
   void SetDigitCount(uint32_t count);
   // Copies one byte per digit in the current count, byte 0 leftmost, and
-  // asks for a repaint without erasing.
+  // asks without erasing for a repaint of the digits whose bytes changed
+  // (of the whole control when the count did), and for none if none did.
   void SetDigits(const uint8_t* digits);
 
  protected:
-  void OnPaint();
-  BOOL OnEraseBkgnd(CDC* dc);
-
-  DECLARE_MESSAGE_MAP()
+  void DoPaint(CDC& buffer, bool redrawAll) override;
 
  private:
+  // No count yet: nothing asked for or shown.
+  static constexpr uint32_t kNoCount = 0xFFFFFFFF;
+
   uint8_t digitBuffer[kMaxDigits];
   uint32_t digitCount;
   COLORREF backgroundColour;
   COLORREF litColour;
   COLORREF unlitColour;
+  // The count SetDigits last asked a repaint for; the count and the bytes
+  // the buffer shows.
+  uint32_t refreshedCount = kNoCount;
+  uint32_t shownCount = kNoCount;
+  uint8_t shownDigits[kMaxDigits];
+  SegmentMap segmentMap;
 };

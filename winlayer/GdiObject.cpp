@@ -24,6 +24,21 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
   return CreateWith([&] { return ::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height); });
 }
 
+BOOL CBitmap::CreateTopDownDib(int width, int height, uint32_t** pixels) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const BOOL made = CreateWith(
+      [&] { return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0); });
+  *pixels = made ? static_cast<uint32_t*>(bits) : nullptr;
+  return made;
+}
+
 BOOL CBitmap::LoadBitmap(UINT id) {
   return CreateWith([&] { return ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)); });
 }
@@ -39,4 +54,8 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
                          strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
                          faceName);
   });
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONTA& look) {
+  return CreateWith([&] { return ::CreateFontIndirectA(&look); });
 }

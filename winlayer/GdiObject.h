@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 class CDC;
 
 // Owns at most one GDI object. DeleteObject releases it early (paint
@@ -43,6 +45,8 @@ class CBrush : public CGdiObject {
 class CBitmap : public CGdiObject {
  public:
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // 32 bits a pixel, top row first, with its pixels at hand.
+  BOOL CreateTopDownDib(int width, int height, uint32_t** pixels);
   // From this module's own resources.
   BOOL LoadBitmap(UINT id);
   int GetBitmap(BITMAP* info) const;
@@ -54,5 +58,6 @@ class CFont : public CGdiObject {
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                   BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                   BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* faceName);
+  BOOL CreateFontIndirect(const LOGFONTA& look);
   operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };

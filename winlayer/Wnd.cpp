@@ -1,8 +1,6 @@
 #include "Wnd.h"
 
-#include <cstdio>
-
-#include "App.h"
+#include <unordered_map>
 
 namespace {
 
@@ -15,14 +13,45 @@ struct RoutedMessage {
 };
 thread_local RoutedMessage currentMessage = {0, 0, 0};
 
-// Named after the module, so that two DLLs that each link this layer never
-// take each other's objects for their own.
-const char* ObjectProperty() {
-  static char name[32] = "";
-  if (!name[0])
-    std::snprintf(name, sizeof name, "WinLayerObject.%p",
-                  static_cast<void*>(AfxGetResourceHandle()));
-  return name;
+// The objects of routed windows, looked up on every message. A table in the
+// module's own memory costs nothing next to a window property, which is a
+// round trip to the window system's server under Wine; and since each DLL
+// that links this layer has its own table, two never take each other's
+// objects for their own. The lock keeps a window routed from any thread.
+class RoutedWindows {
+ public:
+  CWnd* Find(HWND hwnd) {
+    AcquireSRWLockShared(&lock);
+    const auto found = objects.find(hwnd);
+    CWnd* wnd = found == objects.end() ? nullptr : found->second;
+    ReleaseSRWLockShared(&lock);
+    return wnd;
+  }
+  bool Add(HWND hwnd, CWnd* wnd) {
+    AcquireSRWLockExclusive(&lock);
+    const bool added = objects.emplace(hwnd, wnd).second;
+    ReleaseSRWLockExclusive(&lock);
+    return added;
+  }
+  void Remove(HWND hwnd) {
+    AcquireSRWLockExclusive(&lock);
+    objects.erase(hwnd);
+    ReleaseSRWLockExclusive(&lock);
+  }
+
+ private:
+  SRWLOCK lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, CWnd*> objects;
+};
+
+RoutedWindows& Routed() {
+  static RoutedWindows table;
+  return table;
+}
+
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
 }  // namespace
@@ -34,13 +63,10 @@ CWnd::~CWnd() {
   }
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-  return hwnd ? static_cast<CWnd*>(::GetPropA(hwnd, ObjectProperty())) : nullptr;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return hwnd ? Routed().Find(hwnd) : nullptr; }
 
 BOOL CWnd::SubclassWindow(HWND hwnd) {
-  if (m_hWnd || !::IsWindow(hwnd) || FromHandlePermanent(hwnd)) return FALSE;
-  if (!::SetPropA(hwnd, ObjectProperty(), this)) return FALSE;
+  if (m_hWnd || !::IsWindow(hwnd) || !Routed().Add(hwnd, this)) return FALSE;
   m_hWnd = hwnd;
   m_originalProc = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::RoutingProc)));
@@ -58,9 +84,10 @@ HWND CWnd::UnsubclassWindow() {
   // keeps ours, which gives plain default processing from then on.
   if (::GetWindowLongPtrA(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CWnd::RoutingProc))
     ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
-  ::RemovePropA(hwnd, ObjectProperty());
+  Routed().Remove(hwnd);
   m_hWnd = nullptr;
-  m_wholeAreaInvalid = false;
+  m_wholeAreaPending = false;
+  m_pendingCount = 0;
   m_originalProc = nullptr;
   m_ownsWindow = false;
   return hwnd;
@@ -78,7 +105,10 @@ LRESULT CALLBACK CWnd::RoutingProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) m_wholeAreaInvalid = false;
+  if (message == WM_PAINT) {
+    m_wholeAreaPending = false;
+    m_pendingCount = 0;
+  }
   if (const MessageMapEntry* entry = FindMessageEntry(message))
     return entry->handler(this, wParam, lParam);
   return Default();
@@ -88,14 +118,18 @@ LRESULT CWnd::FinishWindow() {
   const LRESULT result = Default();
   const bool creating = m_creating;
   UnsubclassWindow();
+  WindowDestroyed();
   if (!creating) PostNcDestroy();
   return result;
 }
 
 LRESULT CWnd::Default() {
+  return CallOriginal(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
+}
+
+LRESULT CWnd::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!m_hWnd) return 0;
-  return ::CallWindowProcA(m_originalProc, m_hWnd, currentMessage.message, currentMessage.wParam,
-                           currentMessage.lParam);
+  return ::CallWindowProcA(m_originalProc, m_hWnd, message, wParam, lParam);
 }
 
 BOOL CWnd::DestroyWindow() { return ::DestroyWindow(m_hWnd); }
@@ -108,13 +142,32 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
-// Invalidating again a whole client area that already waits for its paint
-// changes nothing, and costs a round trip to the window system on every
-// update of a fast-changing display; such calls are skipped.
+// Invalidating again an area that already waits for its paint changes
+// nothing, and costs a round trip to the window system on every update of a
+// fast-changing display; such calls are skipped. Erasing ones always go
+// through, since they ask for more than a paint.
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
-  if (!rect && !erase && m_wholeAreaInvalid) return;
+  if (!erase && AlreadyPending(rect)) return;
   ::InvalidateRect(m_hWnd, rect, erase);
-  if (!rect) m_wholeAreaInvalid = true;
+  NotePending(rect);
+}
+
+bool CWnd::AlreadyPending(const RECT* rect) const {
+  if (m_wholeAreaPending) return true;
+  if (!rect) return false;
+  for (int i = 0; i < m_pendingCount; ++i) {
+    if (Contains(m_pendingAreas[i], *rect)) return true;
+  }
+  return false;
+}
+
+// Once the list is full, further areas are invalidated every time.
+void CWnd::NotePending(const RECT* rect) {
+  if (!rect) {
+    m_wholeAreaPending = true;
+  } else if (m_pendingCount < kPendingAreas) {
+    m_pendingAreas[m_pendingCount++] = *rect;
+  }
 }
 
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }

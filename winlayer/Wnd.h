@@ -5,8 +5,8 @@
 #include "Geometry.h"
 #include "MessageMap.h"
 
-// A C++ object routed the messages of one window. The window keeps a pointer
-// to the object in a window property; the object keeps the window's original
+// A C++ object routed the messages of one window. The layer finds the object
+// of a window in a table of its own; the object keeps the window's original
 // procedure, which default processing calls.
 class CWnd : public CCmdTarget {
  public:
@@ -43,8 +43,13 @@ class CWnd : public CCmdTarget {
   // Called after the window's last message, WM_NCDESTROY. The object may
   // delete itself here; nothing touches it afterwards.
   virtual void PostNcDestroy() {}
+  // Called once the window has had its last message, before PostNcDestroy:
+  // what the object kept for this window alone is released here.
+  virtual void WindowDestroyed() {}
   // The window's original procedure, given the message being handled.
   LRESULT Default();
+  // The window's original procedure, given a message of the caller's.
+  LRESULT CallOriginal(UINT message, WPARAM wParam, LPARAM lParam);
 
   // Default processing for each routed message, so a handler passes the
   // message on by calling its base class's version.
@@ -71,7 +76,14 @@ class CWnd : public CCmdTarget {
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT FinishWindow();
 
+  bool AlreadyPending(const RECT* rect) const;
+  void NotePending(const RECT* rect);
+
   WNDPROC m_originalProc = nullptr;
-  // Set once the whole client area is invalid, cleared when WM_PAINT comes.
-  bool m_wholeAreaInvalid = false;
+  // What was invalidated without erasing since the last WM_PAINT: the whole
+  // client area, or up to kPendingAreas rectangles.
+  static constexpr int kPendingAreas = 16;
+  bool m_wholeAreaPending = false;
+  int m_pendingCount = 0;
+  RECT m_pendingAreas[kPendingAreas];
 };

@@ -65,6 +65,38 @@ TEST_F(LedColumnView, IsGreyAllOverOutsideTheLedsAndLabels) {
   }
 }
 
+// A port write that changes nothing asks for nothing; one that changes a pin
+// asks for that pin's LED alone. Printed, the column has its screen pixels.
+TEST_F(LedColumnView, RepaintsOnlyTheLedsWhosePinsChanged) {
+  Toggle();
+  host.ProgramWrite(0x90, 0xA5);
+  WindowPixels painted(LedColumn());
+  ASSERT_FALSE(GetUpdateRect(LedColumn(), nullptr, FALSE));
+
+  host.ProgramWrite(0x90, 0xA5);
+  host.Boards().UpdateWindows();
+  EXPECT_FALSE(GetUpdateRect(LedColumn(), nullptr, FALSE));
+
+  host.ProgramWrite(0x90, 0xA5 ^ 0x20);
+  RECT pending = {};
+  ASSERT_TRUE(GetUpdateRect(LedColumn(), &pending, FALSE));
+  EXPECT_GE(pending.top, kRowPitch * 5);
+  EXPECT_LE(pending.bottom, kRowPitch * 6);
+  EXPECT_LE(pending.right, 32) << "the LED, not its label";
+  EXPECT_EQ(LitRows(), static_cast<uint8_t>(~(0xA5 ^ 0x20)));
+
+  for (uint8_t p1 : {0x00, 0x5A, 0xFF}) {
+    host.ProgramWrite(0x90, p1);
+    const WindowPixels printed(LedColumn());
+    const WindowPixels screen(LedColumn(), WindowPixels::From::kScreen);
+    int differing = 0;
+    for (int y = 0; y < screen.Height(); ++y) {
+      for (int x = 0; x < screen.Width(); ++x) differing += printed.At(x, y) != screen.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "P1 = " << int(p1);
+  }
+}
+
 TEST_F(LedColumnView, DrawsEachRowsLabelBesideItsLed) {
   Toggle();
   WindowPixels pixels(LedColumn());

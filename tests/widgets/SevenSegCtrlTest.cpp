@@ -1,11 +1,15 @@
 // The seven-segment control on its own, in a bare window of chosen size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "SegmentProbe.h"
 #include "SevenSegCtrl.h"
+#include "SevenSegDrawing.h"
+#include "SevenSegGeometry.h"
 
 namespace {
 
@@ -23,6 +27,42 @@ class DisplayWindow {
 };
 
 bool RepaintPending(HWND window) { return GetUpdateRect(window, nullptr, FALSE) != 0; }
+
+// What the display must show: the design drawing of every digit, shrunk in
+// one stretch onto a client area of the given size, in the stretch mode a
+// new context has.
+WindowPixels ShrunkDesign(const std::vector<uint8_t>& bytes, int width, int height) {
+  const int digits = static_cast<int>(bytes.size());
+  PaintKit kit;
+  KeptPicture& drawing = kit.Picture(0);
+  drawing.Fit(sevenseg::kCellWidth * digits, sevenseg::kCellHeight);
+  for (int k = 0; k < digits; ++k) {
+    COLORREF colours[kShapeCount];
+    for (int segment = 0; segment < 8; ++segment) {
+      colours[segment] = (bytes[k] >> segment) & 1 ? segprobe::kUnlit : segprobe::kLit;
+    }
+    colours[kBackgroundShape] = segprobe::kBackground;
+    DrawDesignDigit(drawing.Dc(), kit, k, colours);
+  }
+  HWND window = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HDC screen = GetDC(window);
+  StretchBlt(screen, 0, 0, width, height, drawing.Dc(), 0, 0, drawing.Width(), drawing.Height(),
+             SRCCOPY);
+  ReleaseDC(window, screen);
+  ValidateRect(window, nullptr);
+  WindowPixels pixels(window, WindowPixels::From::kScreen);
+  DestroyWindow(window);
+  return pixels;
+}
+
+int DifferingPixels(const WindowPixels& shown, const WindowPixels& wanted) {
+  int differing = 0;
+  for (int y = 0; y < wanted.Height(); ++y) {
+    for (int x = 0; x < wanted.Width(); ++x) differing += shown.At(x, y) != wanted.At(x, y);
+  }
+  return differing;
+}
 
 // The bytes a user sees as blank, 8., 0, 1 and a lone point.
 const uint8_t kShowcase[] = {0xFF, 0x00, 0xC0, 0xF9, 0x7F};
@@ -48,6 +88,72 @@ TEST(SevenSegCtrl, DrawsEachByteStretchedToAnyClientShape) {
       display.ExpectShows(digit, kShowcase[digit], where);
     }
   }
+}
+
+// Pixel for pixel, at the board's sizes and at odd ones (a cell of a few
+// pixels, a hundred digits), before and after some digits change; on screen
+// and as printed.
+TEST(SevenSegCtrl, ShowsExactlyTheShrinkOfTheDesignDrawing) {
+  struct Case {
+    int digits, width, height;
+  };
+  for (Case c :
+       {Case{8, 442, 84}, Case{8, 437, 77}, Case{8, 510, 100}, Case{5, 900, 270}, Case{5, 300, 400},
+        Case{1, 180, 270}, Case{3, 70, 40}, Case{8, 60, 20}, Case{100, 1000, 27}}) {
+    std::vector<uint8_t> bytes(c.digits);
+    for (int k = 0; k < c.digits; ++k) bytes[k] = static_cast<uint8_t>(37 * k + 11);
+    std::memcpy(bytes.data(), kShowcase, std::min<size_t>(bytes.size(), kShowcaseCount));
+    SevenSegCtrl control;
+    DisplayWindow host(control, c.width, c.height);
+    control.SetDigitCount(c.digits);
+    control.SetDigits(bytes.data());
+    const std::string where = std::to_string(c.digits) + " digits in " + std::to_string(c.width) +
+                              "x" + std::to_string(c.height);
+    EXPECT_EQ(DifferingPixels(WindowPixels(host.window), ShrunkDesign(bytes, c.width, c.height)), 0)
+        << where;
+
+    bytes.front() = 0x00;
+    bytes.back() ^= 0x5A;
+    bytes[c.digits / 2] = 0x80;
+    control.SetDigits(bytes.data());
+    const WindowPixels wanted = ShrunkDesign(bytes, c.width, c.height);
+    EXPECT_EQ(DifferingPixels(WindowPixels(host.window), wanted), 0) << where << ", changed";
+    EXPECT_EQ(DifferingPixels(WindowPixels(host.window, WindowPixels::From::kScreen), wanted), 0)
+        << where << ", changed, on screen";
+  }
+}
+
+// A byte that did not change asks for nothing; one that did, for its own
+// digit's columns; a new count, for the whole control.
+TEST(SevenSegCtrl, RepaintsOnlyTheDigitsWhoseBytesChanged) {
+  constexpr int kWidth = 442, kHeight = 84;
+  SevenSegCtrl control;
+  DisplayWindow host(control, kWidth, kHeight);
+  uint8_t bytes[8] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8};
+  control.SetDigitCount(8);
+  control.SetDigits(bytes);
+  WindowPixels painted(host.window);
+  ASSERT_FALSE(RepaintPending(host.window));
+
+  control.SetDigits(bytes);
+  EXPECT_FALSE(RepaintPending(host.window));
+
+  bytes[3] = 0x00;
+  control.SetDigits(bytes);
+  RECT pending = {};
+  ASSERT_TRUE(GetUpdateRect(host.window, &pending, FALSE));
+  EXPECT_EQ(pending.top, 0);
+  EXPECT_EQ(pending.bottom, kHeight);
+  EXPECT_GE(pending.left, 3 * kWidth / 8 - 4);
+  EXPECT_LE(pending.right, 4 * kWidth / 8 + 4);
+  WindowPixels repainted(host.window);
+  segprobe::Display{repainted, 8}.ExpectShows(3, 0x00, "digit 3 changed");
+
+  control.SetDigitCount(7);
+  control.SetDigits(bytes);
+  ASSERT_TRUE(GetUpdateRect(host.window, &pending, FALSE));
+  EXPECT_EQ(pending.left, 0);
+  EXPECT_EQ(pending.right, kWidth);
 }
 
 // With no digits there is nothing to copy: the last picture stays on screen,

@@ -1,0 +1,83 @@
+#include "Repaints.h"
+
+#include <cstdio>
+
+#include "HostSimulator.h"
+#include "WallSeconds.h"
+
+namespace {
+
+constexpr int kRepaints = 3000;
+// Repaints before the timing starts: the first paint of a window makes what
+// the window keeps for its size.
+constexpr int kWarmUp = 20;
+
+const char* const kBoards[] = {"Trevalon.dll", "Quennet.dll"};
+
+constexpr uint8_t kP0 = 0x80, kP1 = 0x90, kP2 = 0xA0;
+
+// One LED and the leftmost digit change, back and forth between two states,
+// as a program's running light and counter do. The four-key board has no
+// display and ignores P0 and P2.
+void ChangePorts(HostSimulator& host, int step) {
+  host.ProgramWrite(kP1, step & 1 ? 0xFE : 0xFF);
+  host.ProgramWrite(kP0, step & 1 ? 0xC0 : 0xF9);
+  host.ProgramWrite(kP2, 0x7F);
+}
+
+void FullRepaint(HWND board) {
+  RedrawWindow(board, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// Paints whatever the board and its controls invalidated, and nothing else.
+void PaintInvalidated(HWND board) {
+  RedrawWindow(board, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// Milliseconds per step, as a mean over kRepaints steps.
+template <typename Step>
+double MeanMilliseconds(Step step) {
+  for (int i = 0; i < kWarmUp; ++i) step(i);
+  const double start = WallSeconds();
+  for (int i = 0; i < kRepaints; ++i) step(i);
+  return (WallSeconds() - start) / kRepaints * 1e3;
+}
+
+}  // namespace
+
+bool PrintRepaints() {
+  std::printf("\n%-14s %16s %16s %16s\n", "board", "full repaint ms", "host refresh ms",
+              "no change ms");
+  HostSimulator& host = HostSimulator::Instance();
+  for (const char* plugin : kBoards) {
+    host.Reset();
+    if (!host.Plugins().Load(plugin)) {
+      std::fprintf(stderr, "boardbench: %s\n", host.Plugins().LastError());
+      return false;
+    }
+    // The board's own timers would add their work at random moments.
+    host.Boards().SetVirtualTimers(true);
+    host.Boards().ChooseMenuItem(0);
+    host.Boards().PumpMessages();
+    const HWND board = host.Registrations().DialogRecord(0)->window;
+    const double full = MeanMilliseconds([&](int i) {
+      ChangePorts(host, i);
+      host.Boards().UpdateWindows();
+      FullRepaint(board);
+    });
+    const double refresh = MeanMilliseconds([&](int i) {
+      ChangePorts(host, i);
+      host.Boards().UpdateWindows();
+      PaintInvalidated(board);
+    });
+    const double steady = MeanMilliseconds([&](int) {
+      host.Boards().UpdateWindows();
+      PaintInvalidated(board);
+    });
+    std::printf("%-14s %16.3f %16.3f %16.3f\n", plugin, full, refresh, steady);
+  }
+  host.Reset();
+  std::printf("(means over %d repaints of the open board, timers held)\n", kRepaints);
+  return true;
+}
