@@ -1,33 +1,19 @@
 #include "HostPlugins.h"
 
+#include "AnsiPath.h"
 #include "HostState.h"
 
-namespace {
-
-std::string FileName(const std::string& path) {
-  size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The folder of this module, where the withheld-service modules live too.
-std::string HostFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(HostModule(), path, MAX_PATH);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
-}  // namespace
-
 bool HostPlugins::Load(const char* path, const char* withheldService) {
-  std::string name = FileName(path);
+  std::string name = AnsiFileName(path);
   HMODULE services = HostModule();
   if (withheldService) {
-    std::string module = HostFolder() + "withheld\\no-" + withheldService + ".dll";
-    services = LoadLibraryA(module.c_str());
+    // The build puts them beside this module.
+    const std::filesystem::path module =
+        ModuleFolder(HostModule()) / "withheld" / ("no-" + std::string(withheldService) + ".dll");
+    services = LoadLibraryW(module.c_str());
     if (!services) {
-      state.lastError =
-          "no host module without " + std::string(withheldService) + " (" + module + ")";
+      state.lastError = "no host module without " + std::string(withheldService) + " (" +
+                        AnsiFromPath(module) + ")";
       return false;
     }
   }

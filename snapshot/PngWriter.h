@@ -1,9 +1,11 @@
-// A minimal PNG encoder: 8-bit RGB, stored (uncompressed) deflate blocks.
-// Snapshots are for looking at, so size matters less than needing nothing.
+// PNG files of 8-bit RGB pictures, compressed by stb_image_write.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
-// rgb holds width * height pixels of three bytes, top row first.
-bool WritePng(const char* path, int width, int height, const std::vector<uint8_t>& rgb);
+// rgb holds width * height pixels of three bytes, top row first. False if
+// the sizes disagree or the file cannot be written whole.
+bool WritePng(const std::filesystem::path& path, int width, int height,
+              const std::vector<uint8_t>& rgb);

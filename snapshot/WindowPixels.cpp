@@ -42,7 +42,7 @@ COLORREF WindowPixels::At(int x, int y) const {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-bool WindowPixels::SavePng(const char* path) const {
+bool WindowPixels::SavePng(const std::filesystem::path& path) const {
   std::vector<uint8_t> rgb;
   rgb.reserve(pixels.size() * 3);
   for (uint32_t pixel : pixels) {

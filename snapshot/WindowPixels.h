@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 class WindowPixels {
@@ -20,7 +21,7 @@ class WindowPixels {
   int Width() const { return width; }
   int Height() const { return height; }
   COLORREF At(int x, int y) const;  // 0x00BBGGRR, as GDI gives colours
-  bool SavePng(const char* path) const;
+  bool SavePng(const std::filesystem::path& path) const;
 
  private:
   int width = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AnsiPath.h"
 #include "BoardKeys.h"
 #include "OpenBoardList.h"
 #include "WindowPixels.h"
@@ -65,26 +66,27 @@ bool Deliver(const HostSimulator& host, const MouseEvent& event) {
 bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
   std::vector<OpenBoard> boards = ListOpenBoards(host);
   for (const OpenBoard& board : boards) {
-    std::string file = SnapshotPath(path, board.pluginFile, boards.size() > 1);
-    if (!WindowPixels(board.window).SavePng(file.c_str())) {
-      std::fprintf(stderr, "boardsim: cannot write %s\n", file.c_str());
+    const std::filesystem::path file =
+        SnapshotPath(PathFromAnsi(path), board.pluginFile, boards.size() > 1);
+    if (!WindowPixels(board.window).SavePng(file)) {
+      std::fprintf(stderr, "boardsim: cannot write %s\n", AnsiFromPath(file).c_str());
       return false;
     }
-    std::printf("snapshot: %s\n", file.c_str());
+    std::printf("snapshot: %s\n", AnsiFromPath(file).c_str());
   }
   return true;
 }
 
 }  // namespace
 
-std::string SnapshotPath(const std::string& path, const char* pluginFile, bool severalBoards) {
+std::filesystem::path SnapshotPath(const std::filesystem::path& path, const char* pluginFile,
+                                   bool severalBoards) {
   if (!severalBoards) return path;
-  std::string board = pluginFile;
-  board = board.substr(0, board.find_last_of('.'));
-  size_t dot = path.find_last_of('.');
-  size_t slash = path.find_last_of("\\/");
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
-  return path.substr(0, dot) + "-" + board + path.substr(dot);
+  std::filesystem::path name = path.stem();
+  name += "-";
+  name += PathFromAnsi(pluginFile).stem();
+  name += path.extension();
+  return std::filesystem::path(path).replace_filename(name);
 }
 
 int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {

@@ -4,6 +4,8 @@
 // comes out the same.
 #pragma once
 
+#include <filesystem>
+
 #include "HostSimulator.h"
 #include "Options.h"
 #include "Simulation.h"
@@ -14,4 +16,5 @@ int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptio
 
 // The snapshot file of one board: the name itself with one board, else the
 // plug-in's name before the extension (out.png -> out-Trevalon.png).
-std::string SnapshotPath(const std::string& path, const char* pluginFile, bool severalBoards);
+std::filesystem::path SnapshotPath(const std::filesystem::path& path, const char* pluginFile,
+                                   bool severalBoards);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AnsiPath.h"
 #include "MainWindow.h"
 #include "WallClockRun.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 std::string StatusText(const Simulation& simulation, double speed) {
   char text[256];
-  std::string program = simulation.ProgramPath();
-  program = program.substr(program.find_last_of("\\/") + 1);
+  const std::string program = AnsiFileName(simulation.ProgramPath());
   if (simulation.Running()) {
     std::snprintf(text, sizeof text, "Running at %.2fx real time  -  %s", speed, program.c_str());
   } else {

@@ -1,8 +1,9 @@
 // The board simulator: our host with an 8051 core, the plug-ins it is given
 // and a program, in a window of its own or headless.
-#include <cctype>
 #include <cstdio>
+#include <cwctype>
 
+#include "AnsiPath.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "Report.h"
@@ -18,19 +19,11 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
 // The demo program built for a board: demos\<board>-demo.hex beside us.
-std::string DemoProgram(const std::string& plugin) {
-  std::string board = plugin.substr(plugin.find_last_of("\\/") + 1);
-  board = board.substr(0, board.find_last_of('.'));
-  for (char& c : board) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ProgramFolder() + "demos\\" + board + "-demo.hex";
+std::filesystem::path DemoProgram(const std::string& plugin) {
+  std::wstring board = PathFromAnsi(plugin).stem().native();
+  for (wchar_t& c : board) c = static_cast<wchar_t>(std::towlower(c));
+  return ModuleFolder(nullptr) / "demos" / (board + L"-demo.hex");
 }
 
 int Run(HostSimulator& host, const BoardSimOptions& options) {
@@ -40,10 +33,11 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
   Simulation simulation(host);
   std::string program = options.program;
   if (program.empty()) {
-    program = DemoProgram(options.plugins[0]);
-    if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const std::filesystem::path demo = DemoProgram(options.plugins[0]);
+    if (!std::filesystem::exists(demo)) {
       return Fail("no program given, and there is no demo program for " + options.plugins[0]);
     }
+    program = AnsiFromPath(demo);
   }
   std::string message;
   if (!simulation.LoadProgram(program, message)) return Fail(message);

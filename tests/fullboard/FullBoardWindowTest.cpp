@@ -3,6 +3,7 @@
 // picture itself.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -300,7 +301,8 @@ TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
   EXPECT_GE(column.right, 64) << "room for the labels";
 
   WindowPixels pixels(dialog);
-  pixels.SavePng("fullboard-window.png");
+  // A picture to look at when a check below fails; the build's folders stay clean.
+  pixels.SavePng(std::filesystem::temp_directory_path() / "fullboard-window.png");
   const COLORREF green = RGB(125, 225, 125);
   EXPECT_EQ(pixels.At(82, 102), green) << "top left key face";
   EXPECT_EQ(pixels.At(137, 146), RGB(0, 0, 0)) << "its shadow";
