@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "HostSimulator.h"
-#include "WallSeconds.h"
+#include "WallClock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Simulation.h"
+#include "WallClock.h"
 #include "WallClockRun.h"
-#include "WallSeconds.h"
 
 namespace {
 

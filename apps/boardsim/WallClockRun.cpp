@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "WallClock.h"
+
 namespace {
 
 // Slices short enough for input to be handled on time at any speed.
@@ -14,16 +16,7 @@ constexpr double kSpeedSeconds = 0.5;
 
 WallClockRun::WallClockRun(HostSimulator& host, Simulation& simulation)
     : host(host), simulation(simulation) {
-  LARGE_INTEGER ticks;
-  QueryPerformanceFrequency(&ticks);
-  frequency = double(ticks.QuadPart);
-  RestartPacing(Now());
-}
-
-double WallClockRun::Now() const {
-  LARGE_INTEGER ticks;
-  QueryPerformanceCounter(&ticks);
-  return double(ticks.QuadPart) / frequency;
+  RestartPacing(WallSeconds());
 }
 
 void WallClockRun::RestartPacing(double now) {
@@ -32,7 +25,7 @@ void WallClockRun::RestartPacing(double now) {
 }
 
 bool WallClockRun::Turn() {
-  double now = Now();
+  double now = WallSeconds();
   if (!simulation.Running()) {
     wasRunning = false;
     speed = 0;
@@ -57,7 +50,7 @@ bool WallClockRun::Turn() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
   }
 
-  now = Now();
+  now = WallSeconds();
   if (now >= nextRefresh) {
     host.Boards().UpdateWindows();
     nextRefresh = now + kRefreshSeconds;

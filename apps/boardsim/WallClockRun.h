@@ -20,14 +20,12 @@ class WallClockRun {
   double Speed() const { return speed; }
 
  private:
-  double Now() const;
   void RestartPacing(double now);
 
   HostSimulator& host;
   Simulation& simulation;
   bool freeRunning = false;
   bool wasRunning = false;
-  double frequency;
   double paceStart = 0;
   uint64_t paceCycles = 0;
   double nextInput = 0;
