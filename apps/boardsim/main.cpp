@@ -34,7 +34,8 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
   std::string program = options.program;
   if (program.empty()) {
     const std::filesystem::path demo = DemoProgram(options.plugins[0]);
-    if (!std::filesystem::exists(demo)) {
+    std::error_code unreadable;  // counts as missing
+    if (!std::filesystem::exists(demo, unreadable)) {
       return Fail("no program given, and there is no demo program for " + options.plugins[0]);
     }
     program = AnsiFromPath(demo);
