@@ -27,6 +27,16 @@ bool HostPlugins::Load(const char* path, const char* withheldService) {
             : Format("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
     return false;
   }
+  // A second load of one plug-in is the same module: initialised again, it
+  // would hand over its board's record twice, and the second menu item
+  // would close the board the first one opened.
+  for (const Plugin& loaded : state.plugins) {
+    if (loaded.module == module) {
+      FreeLibrary(module);
+      state.lastError = Format("%s: loaded already, as %s", path, loaded.name.c_str());
+      return false;
+    }
+  }
   auto entry = reinterpret_cast<PluginEntry>(
       reinterpret_cast<void (*)()>(GetProcAddress(module, "AgsiEntry")));
   if (!entry) {

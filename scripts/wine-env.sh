@@ -1,7 +1,8 @@
 # Sourced by the Wine wrappers: selects the project's prefix, makes it once,
 # and brings a prefix made by an earlier version of these settings up to date.
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ "${BOARDS_DISPLAY:-0}" = 1 ]; then
+. "$root/scripts/wine-prefix.sh"
+if [ "$boards_display" = 1 ]; then
   export WINEPREFIX="${BOARDS_WINEPREFIX:-$root/build/wineprefix-display}"
 else
   export WINEPREFIX="${BOARDS_WINEPREFIX:-$root/build/wineprefix}"
@@ -21,7 +22,7 @@ if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
     wineboot -i >/dev/null 2>&1 </dev/null
     made_now=1
   fi
-  if [ "${BOARDS_DISPLAY:-0}" != 1 ]; then
+  if [ "$boards_display" != 1 ]; then
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
   fi
   # A crashing program ends at once, with Wine's one-line report of the fault

@@ -15,7 +15,7 @@ constexpr uint64_t kRefreshCycles = Simulation::kCyclesPerSecond / 30;   // as a
 
 struct MouseEvent {
   uint64_t cycle;
-  std::string key;
+  KeyPlace place;
   bool down;
 };
 
@@ -40,27 +40,28 @@ uint64_t ToCycles(double seconds) {
   return static_cast<uint64_t>(seconds * Simulation::kCyclesPerSecond + 0.5);
 }
 
-// Press times count from the start of the run.
-std::vector<MouseEvent> Schedule(const std::vector<KeyPress>& presses, uint64_t start) {
-  std::vector<MouseEvent> events;
+// Press times count from the start of the run. Every key is found before
+// the run starts, so that a key no open board has fails it at once.
+bool Schedule(const HostSimulator& host, const std::vector<KeyPress>& presses, uint64_t start,
+              std::vector<MouseEvent>& events) {
   for (const KeyPress& press : presses) {
-    events.push_back({start + ToCycles(press.down), press.key, true});
-    events.push_back({start + ToCycles(press.up), press.key, false});
+    KeyPlace place;
+    if (!FindKey(host, press.key, place)) {
+      std::fprintf(stderr, "boardsim: --press: no open board has the key '%s'\n",
+                   press.key.c_str());
+      return false;
+    }
+    events.push_back({start + ToCycles(press.down), place, true});
+    events.push_back({start + ToCycles(press.up), place, false});
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const MouseEvent& a, const MouseEvent& b) { return a.cycle < b.cycle; });
-  return events;
+  return true;
 }
 
-bool Deliver(const HostSimulator& host, const MouseEvent& event) {
-  KeyPlace place;
-  if (!FindKey(host, event.key, place)) {
-    std::fprintf(stderr, "boardsim: no open board has the key '%s'\n", event.key.c_str());
-    return false;
-  }
-  SendMessageA(place.board, event.down ? WM_LBUTTONDOWN : WM_LBUTTONUP, event.down ? MK_LBUTTON : 0,
-               MAKELPARAM(place.point.x, place.point.y));
-  return true;
+void Deliver(const MouseEvent& event) {
+  SendMessageA(event.place.board, event.down ? WM_LBUTTONDOWN : WM_LBUTTONUP,
+               event.down ? MK_LBUTTON : 0, MAKELPARAM(event.place.point.x, event.place.point.y));
 }
 
 bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
@@ -91,7 +92,8 @@ std::filesystem::path SnapshotPath(const std::filesystem::path& path, const char
 
 int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
   host.Boards().SetVirtualTimers(true);
-  std::vector<MouseEvent> events = Schedule(options.presses, simulation.Cycles());
+  std::vector<MouseEvent> events;
+  if (!Schedule(host, options.presses, simulation.Cycles(), events)) return 1;
   size_t nextEvent = 0;
   uint64_t end = simulation.Cycles() + ToCycles(options.runFor);
   uint64_t nextTick = simulation.Cycles() + kBoardTickCycles;
@@ -105,7 +107,7 @@ int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptio
     host.Boards().PumpMessages();
     uint64_t now = simulation.Cycles();
     for (; nextEvent < events.size() && events[nextEvent].cycle <= now; ++nextEvent) {
-      if (!Deliver(host, events[nextEvent])) return 1;
+      Deliver(events[nextEvent]);
     }
     if (now >= refresh.Next()) {
       host.Boards().UpdateWindows();

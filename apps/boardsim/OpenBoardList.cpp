@@ -1,5 +1,7 @@
 #include "OpenBoardList.h"
 
+#include "DisplayCheck.h"
+
 std::vector<OpenBoard> ListOpenBoards(const HostSimulator& host) {
   std::vector<OpenBoard> boards;
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
@@ -8,4 +10,18 @@ std::vector<OpenBoard> ListOpenBoards(const HostSimulator& host) {
     if (window && plugin >= 0) boards.push_back({window, host.Plugins().Name(plugin)});
   }
   return boards;
+}
+
+bool OpenEveryBoard(HostSimulator& host, std::string& failure) {
+  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
+    host.Boards().ChooseMenuItem(i);
+    if (host.Registrations().MenuEntry(i)->dialog->window) continue;
+    failure = WhyNoWindows();
+    if (failure.empty()) {
+      int plugin = host.Registrations().MenuEntryPlugin(i);
+      failure = std::string("the board of ") + host.Plugins().Name(plugin) + " did not open";
+    }
+    return false;
+  }
+  return true;
 }

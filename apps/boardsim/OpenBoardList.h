@@ -1,7 +1,9 @@
-// The board windows open now, each with the file name of the plug-in whose
-// menu entry opened it.
+// The plug-ins' board windows: opening every one at the start of a run, and
+// the ones open now, each with the file name of the plug-in whose menu
+// entry opened it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "HostSimulator.h"
@@ -12,3 +14,7 @@ struct OpenBoard {
 };
 
 std::vector<OpenBoard> ListOpenBoards(const HostSimulator& host);
+
+// Chooses every plug-in's menu item once. False, with the cause, unless each
+// board's window opened.
+bool OpenEveryBoard(HostSimulator& host, std::string& failure);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "BoardKeys.h"
 #include "CommandLine.h"
@@ -14,6 +15,12 @@ bool ParseSeconds(const std::string& text, double& seconds) {
   const std::from_chars_result result = std::from_chars(text.data(), end, seconds);
   return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(seconds) &&
          seconds >= 0 && seconds < 1e6;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
 }
 
 std::string TakeRunFor(const std::string& option, const std::string& text, double& runFor) {
@@ -84,6 +91,13 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
   }
   if (!options.headless && (!options.snapshot.empty() || !options.presses.empty())) {
     return line.Refuse("--snapshot and --press need --headless");
+  }
+  // A press at or after the end would never happen, and no one would know.
+  for (const KeyPress& press : options.presses) {
+    if (press.down >= options.runFor) {
+      return line.Refuse("--press " + press.key + ": DOWN " + Seconds(press.down) +
+                         " is not before the end of the run, at " + Seconds(options.runFor));
+    }
   }
   return std::nullopt;
 }

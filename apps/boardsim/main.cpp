@@ -4,7 +4,9 @@
 #include <cwctype>
 
 #include "AnsiPath.h"
+#include "DisplayCheck.h"
 #include "HeadlessRun.h"
+#include "OpenBoardList.h"
 #include "Options.h"
 #include "Report.h"
 #include "Simulation.h"
@@ -27,6 +29,10 @@ std::filesystem::path DemoProgram(const std::string& plugin) {
 }
 
 int Run(HostSimulator& host, const BoardSimOptions& options) {
+  if (!options.headless && !options.report) {
+    std::string unseen = WhyWindowsUnseen();
+    if (!unseen.empty()) return Fail(unseen);
+  }
   for (const std::string& plugin : options.plugins) {
     if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
   }
@@ -46,9 +52,8 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     PrintRegistrations(host, stdout);
     return 0;
   }
-  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
-    host.Boards().ChooseMenuItem(i);
-  }
+  std::string failure;
+  if (!OpenEveryBoard(host, failure)) return Fail(failure);
   return options.headless ? RunHeadless(host, simulation, options)
                           : RunWindow(host, simulation, options.freeRun);
 }

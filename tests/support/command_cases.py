@@ -3,6 +3,7 @@ table of bad invocations, each expected to exit with a given code and a
 given piece of message on stderr, and checking its usage and version."""
 import argparse
 import os
+import signal
 import subprocess
 
 VERSION_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "VERSION")
@@ -18,18 +19,32 @@ def program_name(runner):
     return os.path.splitext(os.path.basename(runner[-1]))[0]
 
 
-def run(runner, args, timeout=120):
-    return subprocess.run(runner + args, capture_output=True, text=True, timeout=timeout,
-                          stdin=subprocess.DEVNULL)
+def run(runner, args, timeout=120, environment=None):
+    """Runs the program in its own session, so that one that would run for
+    ever is ended with whatever Wine started for it. The caller's display
+    stays out of it unless the environment names one."""
+    env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
+    env.update(environment or {})
+    env = {key: value for key, value in env.items() if value is not None}
+    process = subprocess.Popen(runner + args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, env=env,
+                               start_new_session=True)
+    try:
+        stdout, stderr = process.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        stdout, stderr = process.communicate()
+        stderr += f"(still running after {timeout} s)"
+    return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
 
 
-def count_failures(runner, cases, timeout=120):
+def count_failures(runner, cases, timeout=120, environment=None):
     """Runs (args, exit code, message) cases; prints and counts the ones that
     fail. An error is one line on stderr that starts with the program's name."""
     prefix = program_name(runner) + ": "
     failures = 0
     for args, code, message in cases:
-        result = run(runner, args, timeout)
+        result = run(runner, args, timeout, environment)
         one_line = result.stderr.startswith(prefix) and result.stderr.count("\n") == 1
         if result.returncode != code or message not in result.stderr or not one_line:
             failures += 1

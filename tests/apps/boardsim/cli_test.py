@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""boardsim.exe: bad arguments and files get a message and a non-zero exit;
-its usage and version; a headless run with two boards writes one snapshot
-per board."""
+"""boardsim.exe: bad arguments and files, and runs that cannot show what they
+run, get a message and a non-zero exit; its usage and version; a headless
+run with two boards writes one snapshot per board."""
 import os
 import struct
 import sys
@@ -44,8 +44,26 @@ def main():
         (headless + ["--plugin", "AgsiHost.dll"], 1, "not a plug-in"),
         (headless + ["--plugin", "Quennet.dll", "--press", "5:0:0.1"], 1,
          "no open board has the key '5'"),
+        (headless + ["--plugin", "Quennet.dll", "--press", "5:0.2:0.3"], 2,
+         "--press 5: DOWN 0.2 s is not before the end of the run, at 0.2 s"),
+        (headless + ["--plugin", "Trevalon.dll", "--plugin", "trevalon.DLL"], 1,
+         "trevalon.DLL: loaded already, as Trevalon.dll"),
+        (headless + ["--plugin", "Boardless.dll", "demos\\quennet-demo.hex"], 1,
+         "the board of Boardless.dll did not open"),
+        (["--plugin", "Quennet.dll"], 1, "no display: the graphics driver is Wine's null driver"),
     ]
-    failures = count_failures(runner, cases)
+    failures = count_failures(runner, cases, timeout=60)
+    # The display prefix with no display: Wine can make no windows at all.
+    no_windows = [
+        (args, 1, "no windows can be made: there is no display and no graphics driver")
+        for args in (headless, headless + ["--snapshot", os.path.join(folder, "none.png")],
+                     ["--plugin", "Quennet.dll"])
+    ]
+    failures += count_failures(runner, no_windows, timeout=60,
+                               environment={"BOARDS_DISPLAY": "1", "BOARDS_WINEPREFIX": None})
+    if os.path.exists(os.path.join(folder, "none.png")):
+        failures += 1
+        print("FAIL a snapshot was written with no windows")
     failures += count_usage_failures(runner, ["--plugin", "--headless", "--run-for", "--snapshot",
                                               "--press", "--free-run", "--report"])
 
@@ -59,7 +77,7 @@ def main():
             failures += 1
             print(f"FAIL snapshot of {board}: exit {result.returncode}, size {size}, "
                   f"stderr {result.stderr!r}")
-    print(f"{len(cases) + 5 - failures} passed, {failures} failed")
+    print(f"{len(cases) + len(no_windows) + 5 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
