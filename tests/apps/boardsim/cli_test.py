@@ -48,6 +48,7 @@ def main():
          "--press 5: DOWN 0.2 s is not before the end of the run, at 0.2 s"),
         (headless + ["--plugin", "Trevalon.dll", "--plugin", "trevalon.DLL"], 1,
          "trevalon.DLL: loaded already, as Trevalon.dll"),
+        (headless + ["--snapshot", os.path.join(folder, "no-folder", "x.png")], 1, "cannot write"),
         (headless + ["--plugin", "Boardless.dll", "demos\\quennet-demo.hex"], 1,
          "the board of Boardless.dll did not open"),
         (["--plugin", "Quennet.dll"], 1, "no display: the graphics driver is Wine's null driver"),
