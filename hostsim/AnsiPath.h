@@ -1,8 +1,9 @@
-// Paths as the 8-bit Windows calls and the command lines carry them: bytes in
-// the ANSI code page (936 here, where the second byte of a character can be
-// a backslash). std::filesystem would take such bytes one by one as Latin-1,
-// so a path goes through the code page on its way in and out. Header only,
-// for our host and its programs alike.
+// Paths and texts as the 8-bit Windows calls and the command lines carry
+// them: bytes in the ANSI code page (936 here, where the second byte of a
+// character can be a backslash). std::filesystem would take such bytes one by
+// one as Latin-1, so a path goes through the code page on its way in and out,
+// as does a text on its way to the wide window calls. Header only, for our
+// host and its programs alike.
 #pragma once
 
 #include <windows.h>
@@ -10,21 +11,26 @@
 #include <filesystem>
 #include <string>
 
-inline std::filesystem::path PathFromAnsi(const std::string& text) {
+inline std::wstring WideFromAnsi(const std::string& text) {
   const int size = static_cast<int>(text.size());
   std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0), L'\0');
   MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
 
-inline std::string AnsiFromPath(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
+inline std::string AnsiFromWide(const std::wstring& wide) {
   const int size = static_cast<int>(wide.size());
   std::string text(WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr),
                    '\0');
   WideCharToMultiByte(CP_ACP, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
                       nullptr, nullptr);
   return text;
+}
+
+inline std::filesystem::path PathFromAnsi(const std::string& text) { return WideFromAnsi(text); }
+
+inline std::string AnsiFromPath(const std::filesystem::path& path) {
+  return AnsiFromWide(path.native());
 }
 
 // The last part of a path, folders left off.

@@ -2,13 +2,27 @@
 
 #include <commdlg.h>
 
+#include "AnsiPath.h"
+#include "MiddleEllipsis.h"
+#include "TextTable.h"
+
 namespace {
 
-const char kClassName[] = "BoardSimulatorHost";
+const wchar_t kClassName[] = L"BoardSimulatorHost";
 constexpr int kFirstPluginItem = 100;
 enum Command { kExitItem = 1, kLoadItem, kRunItem, kStopItem, kResetItem, kFreeRunItem };
 constexpr int kWidth = 420;
 constexpr int kHeight = 120;
+constexpr POINT kStatusAt = {10, 10};
+const wchar_t kStatusSeparator[] = L"  -  ";
+
+void AppendText(HMENU menu, UINT id, UINT text) {
+  AppendMenuW(menu, MF_STRING, id, Text(text).c_str());
+}
+
+void AppendPopup(HMENU bar, HMENU popup, UINT text) {
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Text(text).c_str());
+}
 
 }  // namespace
 
@@ -19,28 +33,29 @@ MainWindow::MainWindow(HostSimulator& host, Simulation& simulation)
 // of the window ends the program.
 MainWindow::~MainWindow() {
   if (!window) return;
-  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   DestroyWindow(window);
 }
 
 bool MainWindow::Create(bool visible) {
-  WNDCLASSA windowClass = {};
+  WNDCLASSW windowClass = {};
   windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   windowClass.lpszClassName = kClassName;
-  RegisterClassA(&windowClass);
-  window = CreateWindowExA(0, kClassName, "8051 Board Simulator", WS_OVERLAPPEDWINDOW,
+  RegisterClassW(&windowClass);
+  window = CreateWindowExW(0, kClassName, Text(IDS_PROGRAM_NAME).c_str(), WS_OVERLAPPEDWINDOW,
                            CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, nullptr, BuildMenu(),
                            windowClass.hInstance, this);
   if (window && visible) ShowWindow(window, SW_SHOWNORMAL);
   return window != nullptr;
 }
 
-void MainWindow::SetStatus(const std::string& text) {
-  if (text == status) return;
-  status = text;
+void MainWindow::SetStatus(const std::wstring& newState, const std::wstring& newProgram) {
+  if (newState == state && newProgram == program) return;
+  state = newState;
+  program = newProgram;
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -49,35 +64,35 @@ void MainWindow::SetStatus(const std::string& text) {
 HMENU MainWindow::BuildMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
-  AppendMenuA(file, MF_STRING, kLoadItem, "&Load program...");
-  AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(file, MF_STRING, kExitItem, "E&xit");
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  AppendText(file, kLoadItem, IDS_MENU_LOAD);
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+  AppendText(file, kExitItem, IDS_MENU_EXIT);
+  AppendPopup(bar, file, IDS_MENU_FILE);
   simulationMenu = CreatePopupMenu();
-  AppendMenuA(simulationMenu, MF_STRING, kRunItem, "&Run");
-  AppendMenuA(simulationMenu, MF_STRING, kStopItem, "&Stop");
-  AppendMenuA(simulationMenu, MF_STRING, kResetItem, "R&eset");
-  AppendMenuA(simulationMenu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(simulationMenu, MF_STRING, kFreeRunItem, "&Free-running (as fast as possible)");
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(simulationMenu), "&Simulation");
+  AppendText(simulationMenu, kRunItem, IDS_MENU_RUN);
+  AppendText(simulationMenu, kStopItem, IDS_MENU_STOP);
+  AppendText(simulationMenu, kResetItem, IDS_MENU_RESET);
+  AppendMenuW(simulationMenu, MF_SEPARATOR, 0, nullptr);
+  AppendText(simulationMenu, kFreeRunItem, IDS_MENU_FREE_RUN);
+  AppendPopup(bar, simulationMenu, IDS_MENU_SIMULATION);
   HMENU boards = CreatePopupMenu();
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     AppendMenuA(boards, MF_STRING, kFirstPluginItem + i, host.Registrations().MenuEntry(i)->text);
   }
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(boards), "&Peripherals");
+  AppendPopup(bar, boards, IDS_MENU_PERIPHERALS);
   peripherals = boards;
   return bar;
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     reinterpret_cast<MainWindow*>(create->lpCreateParams)->window = hwnd;
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   return self ? self->OnMessage(message, wParam, lParam)
-              : DefWindowProcA(hwnd, message, wParam, lParam);
+              : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -92,12 +107,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint();
       return 0;
     case WM_DESTROY:
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window = nullptr;
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -128,19 +143,28 @@ void MainWindow::OnCommand(int id) {
   }
 }
 
+// The loader's message, like everything it says, is English; the box says
+// in the user's language what went wrong.
 void MainWindow::LoadProgram() {
-  char path[MAX_PATH] = {};
-  OPENFILENAMEA dialog = {};
+  wchar_t path[MAX_PATH] = {};
+  std::wstring filter = Text(IDS_LOAD_FILTER);
+  for (wchar_t& c : filter) {
+    if (c == L'|') c = L'\0';
+  }
+  const std::wstring title = Text(IDS_LOAD_TITLE);
+  OPENFILENAMEW dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = window;
-  dialog.lpstrFilter = "Intel HEX (*.hex;*.ihx)\0*.hex;*.ihx\0All files\0*.*\0";
+  dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-  if (!GetOpenFileNameA(&dialog)) return;
+  if (!GetOpenFileNameW(&dialog)) return;
   std::string message;
-  if (!simulation.LoadProgram(path, message)) {
-    MessageBoxA(window, message.c_str(), "Load program", MB_OK | MB_ICONERROR);
+  if (!simulation.LoadProgram(AnsiFromPath(path), message)) {
+    const std::wstring text = Text(IDS_LOAD_FAILED) + L"\n\n" + WideFromAnsi(message);
+    MessageBoxW(window, text.c_str(), Text(IDS_PROGRAM_NAME).c_str(), MB_OK | MB_ICONERROR);
   }
 }
 
@@ -163,7 +187,17 @@ void MainWindow::OnInitMenuPopup(HMENU menu) {
 void MainWindow::OnPaint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
   SetBkMode(dc, TRANSPARENT);
-  TextOutA(dc, 10, 10, status.c_str(), static_cast<int>(status.size()));
+  const std::wstring lead = state + kStatusSeparator;
+  auto widthOf = [dc](const std::wstring& text) {
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const int room = client.right - 2 * kStatusAt.x - widthOf(lead);
+  const std::wstring line = lead + ShortenInMiddle(program, room, widthOf);
+  TextOutW(dc, kStatusAt.x, kStatusAt.y, line.c_str(), static_cast<int>(line.size()));
   EndPaint(window, &paint);
 }

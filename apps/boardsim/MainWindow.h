@@ -19,7 +19,9 @@ class MainWindow {
 
   bool Create(bool visible);
   HWND Handle() const { return window; }
-  void SetStatus(const std::string& text);
+  // The state of the simulation and the program's file name, which is
+  // shortened in its middle when the line is too narrow for it.
+  void SetStatus(const std::wstring& state, const std::wstring& program);
   bool FreeRunning() const { return freeRunning; }
   void SetFreeRunning(bool on) { freeRunning = on; }
 
@@ -38,5 +40,6 @@ class MainWindow {
   HMENU simulationMenu = nullptr;
   bool freeRunning = false;
   HMENU peripherals = nullptr;
-  std::string status;
+  std::wstring state;
+  std::wstring program;
 };

@@ -4,19 +4,19 @@
 
 #include "AnsiPath.h"
 #include "MainWindow.h"
+#include "TextTable.h"
 #include "WallClockRun.h"
 
 namespace {
 
-std::string StatusText(const Simulation& simulation, double speed) {
-  char text[256];
-  const std::string program = AnsiFileName(simulation.ProgramPath());
+void ShowStatus(MainWindow& window, const Simulation& simulation, double speed) {
+  std::wstring state = Text(IDS_STATUS_STOPPED);
   if (simulation.Running()) {
-    std::snprintf(text, sizeof text, "Running at %.2fx real time  -  %s", speed, program.c_str());
-  } else {
-    std::snprintf(text, sizeof text, "Stopped  -  %s", program.c_str());
+    char number[32];
+    std::snprintf(number, sizeof number, "%.2f", speed);
+    state = Fill(Text(IDS_STATUS_RUNNING), {WideFromAnsi(number)});
   }
-  return text;
+  window.SetStatus(state, PathFromAnsi(simulation.ProgramPath()).filename().wstring());
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   WallClockRun run(host, simulation);
   while (run.Turn()) {
     run.SetFreeRunning(window.FreeRunning());
-    window.SetStatus(StatusText(simulation, run.Speed()));
+    ShowStatus(window, simulation, run.Speed());
   }
   return 0;
 }

@@ -2,15 +2,16 @@
 // items, and choosing one opens and closes that board.
 #include "BoardSimFixture.h"
 #include "MainWindow.h"
+#include "TextTable.h"
 
 namespace {
 
 HMENU PeripheralsMenu(HWND window) {
   HMENU bar = GetMenu(window);
   for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-    char text[64] = {};
-    GetMenuStringA(bar, i, text, sizeof text, MF_BYPOSITION);
-    if (std::string(text) == "&Peripherals") return GetSubMenu(bar, i);
+    wchar_t text[64] = {};
+    GetMenuStringW(bar, i, text, 64, MF_BYPOSITION);
+    if (text == Text(IDS_MENU_PERIPHERALS)) return GetSubMenu(bar, i);
   }
   return nullptr;
 }

@@ -1,0 +1,24 @@
+// Ids of the board simulator's window texts, one per line of both string
+// tables in Texts.rc. Read by the resource script too: #define lines only.
+#pragma once
+
+#define IDS_PROGRAM_NAME 100
+
+#define IDS_MENU_FILE 110
+#define IDS_MENU_LOAD 111
+#define IDS_MENU_EXIT 112
+#define IDS_MENU_SIMULATION 120
+#define IDS_MENU_RUN 121
+#define IDS_MENU_STOP 122
+#define IDS_MENU_RESET 123
+#define IDS_MENU_FREE_RUN 124
+#define IDS_MENU_PERIPHERALS 130
+
+// The open dialog's filter: name|patterns| pairs, '|' standing for the NULs.
+#define IDS_LOAD_TITLE 140
+#define IDS_LOAD_FILTER 141
+#define IDS_LOAD_FAILED 142
+
+// %1: the speed against real time, as in "1.00".
+#define IDS_STATUS_RUNNING 150
+#define IDS_STATUS_STOPPED 151
