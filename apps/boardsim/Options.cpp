@@ -81,6 +81,8 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
            CommandLine::Flag(options.freeRun)},
           {"--report", nullptr, nullptr, "prints what the plug-ins registered with the host, exits",
            CommandLine::Flag(options.report)},
+          TraceOption(options.trace),
+          TraceLimitOption(options.trace),
       },
       {"PROGRAM.hex", "program", false, CommandLine::Text(options.program)},
       {"Without a program, the demo program of the first board runs.",
@@ -99,5 +101,7 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
                          " is not before the end of the run, at " + Seconds(options.runFor));
     }
   }
+  const std::string traceMistake = TraceOptionsMistake(options.trace);
+  if (!traceMistake.empty()) return line.Refuse(traceMistake);
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TraceOptions.h"
+
 struct KeyPress {
   std::string key;  // a board key's label, e.g. "5", "PULSE" or "P3.2"
   double down = 0;  // simulated seconds
@@ -20,6 +22,7 @@ struct BoardSimOptions {
   double runFor = 0;  // simulated seconds, headless only
   std::string snapshot;
   std::vector<KeyPress> presses;
+  TraceSettings trace;
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

@@ -54,8 +54,15 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
   }
   std::string failure;
   if (!OpenEveryBoard(host, failure)) return Fail(failure);
-  return options.headless ? RunHeadless(host, simulation, options)
-                          : RunWindow(host, simulation, options.freeRun);
+  MachineTrace trace("boardsim");
+  if (options.trace.wanted) {
+    if (!trace.Open(options.trace, host.Bus(), message)) return Fail(message);
+    simulation.AttachTrace(&trace);
+  }
+  const int result = options.headless ? RunHeadless(host, simulation, options)
+                                      : RunWindow(host, simulation, options.freeRun);
+  if (!trace.Finish(message)) return Fail(message);
+  return result;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The 8051 core wired to our host: it runs on the host's SFR bus, whose
-// watch flags decide which SFR accesses reach the plug-ins' callbacks.
+// watch flags decide which SFR accesses reach the plug-ins' callbacks. With
+// a trace attached, runs go one instruction at a time and the trace looks
+// at the ports after each; without one, the core runs by itself.
 #pragma once
 
 #include <memory>
@@ -8,12 +10,20 @@
 #include "Cpu8051.h"
 #include "HostSimulator.h"
 #include "IntelHex.h"
+#include "MachineTrace.h"
 
 class HostCpu : private SfrObserver {
  public:
   explicit HostCpu(HostSimulator& simulator) : host(simulator), cpu(simulator.Bus(), this) {}
 
   Cpu8051& Core() { return cpu; }
+
+  // Null: no trace. Once a trace stops recording (at its limit), runs go
+  // on without it.
+  void AttachTrace(MachineTrace* machineTrace) { trace = machineTrace; }
+  // As the core's Run and RunSteps.
+  void Run(uint64_t cycles);
+  void RunSteps(uint64_t steps);
 
   // Loads an Intel HEX program into code memory (the rest zero); on failure
   // code memory is left as it was and the message says why.
@@ -33,6 +43,12 @@ class HostCpu : private SfrObserver {
   void BeforeRead(uint8_t sfr) override { host.FireReadWatches(sfr); }
   void AfterWrite(uint8_t sfr) override { host.FireWriteWatches(sfr); }
 
+  bool Tracing() const { return trace && trace->Recording(); }
+  // A port an instruction changes takes its new value at the instruction's
+  // end, which comes before the call of an interrupt taken after it.
+  void TracedStep();
+
   HostSimulator& host;
   Cpu8051 cpu;
+  MachineTrace* trace = nullptr;
 };

@@ -17,5 +17,5 @@ void Simulation::SetRunning(bool running) { host.SetRunning(running); }
 void Simulation::RunUntil(uint64_t cycle) {
   if (!Running()) return;
   uint64_t now = host.Bus().clock;
-  if (cycle > now) cpu->Core().Run(cycle - now);
+  if (cycle > now) cpu->Run(cycle - now);
 }

@@ -30,6 +30,8 @@ class Simulation {
   void RunUntil(uint64_t cycle);
 
   Cpu8051& Core() { return cpu->Core(); }
+  // Null: no trace.
+  void AttachTrace(MachineTrace* trace) { cpu->AttachTrace(trace); }
 
  private:
   HostSimulator& host;

@@ -39,6 +39,8 @@ std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
           {"--disassemble", "START:END", "START:END",
            "lists the instructions from START through END (addresses or symbols); runs nothing",
            Range(options.disassemble)},
+          TraceOption(options.trace),
+          TraceLimitOption(options.trace),
       },
       {"PROGRAM.hex", "program", true, CommandLine::Text(options.program)},
       {"The state goes to stdout as NAME=VALUE lines, every value in hex, CYCLES too:",
@@ -47,9 +49,11 @@ std::optional<int> ReadOptions(int argc, char** argv, RunOptions& options) {
        "from PROGRAM.map beside the program, the linker map SDCC writes, when there is one."});
   if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
   const bool listing = !options.disassemble.empty();
-  if (listing && (haveSteps || !options.plugins.empty())) {
-    return line.Refuse("--disassemble runs nothing: it takes no --steps or --plugin");
+  if (listing && (haveSteps || !options.plugins.empty() || options.trace.wanted)) {
+    return line.Refuse("--disassemble runs nothing: it takes no --steps, --plugin or --trace");
   }
   if (!listing && !haveSteps) return line.Refuse("--steps N is required");
+  const std::string traceMistake = TraceOptionsMistake(options.trace);
+  if (!traceMistake.empty()) return line.Refuse(traceMistake);
   return std::nullopt;
 }

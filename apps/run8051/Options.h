@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "TraceOptions.h"
+
 struct RunOptions {
   std::vector<std::string> plugins;
   uint64_t steps = 0;
   std::string program;
   std::string disassemble;  // START:END to list, or empty to run
+  TraceSettings trace;
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

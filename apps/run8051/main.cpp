@@ -1,6 +1,6 @@
 // run8051: loads an Intel HEX program and the given plug-ins into our host,
-// runs a number of instructions and prints the final machine state; or
-// lists a part of the program.
+// runs a number of instructions and prints the final machine state, with a
+// trace of the ports when asked; or lists a part of the program.
 #include <cstdio>
 #include <memory>
 
@@ -31,10 +31,16 @@ int main(int argc, char** argv) {
   for (const std::string& plugin : options.plugins) {
     if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
   }
+  MachineTrace trace("run8051");
+  if (options.trace.wanted) {
+    if (!trace.Open(options.trace, host.Bus(), message)) return Fail(message);
+    cpu->AttachTrace(&trace);
+  }
   host.SetRunning(true);
-  cpu->Core().RunSteps(options.steps);
+  cpu->RunSteps(options.steps);
   host.SetRunning(false);
+  const bool traced = trace.Finish(message);
   PrintState(stdout, cpu->Core(), host.Bus());
   host.Reset();
-  return 0;
+  return traced ? 0 : Fail(message);
 }

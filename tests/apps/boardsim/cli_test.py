@@ -52,6 +52,9 @@ def main():
         (headless + ["--plugin", "Boardless.dll", "demos\\quennet-demo.hex"], 1,
          "the board of Boardless.dll did not open"),
         (["--plugin", "Quennet.dll"], 1, "no display: the graphics driver is Wine's null driver"),
+        (headless + ["--trace-limit", "2"], 2, "--trace-limit needs --trace"),
+        (headless + ["--trace", os.path.join(folder, "none", "t.vcd")], 1,
+         "cannot write the trace"),
     ]
     failures = count_failures(runner, cases, timeout=60)
     # The display prefix with no display: Wine can make no windows at all.
@@ -66,7 +69,8 @@ def main():
         failures += 1
         print("FAIL a snapshot was written with no windows")
     failures += count_usage_failures(runner, ["--plugin", "--headless", "--run-for", "--snapshot",
-                                              "--press", "--free-run", "--report"])
+                                              "--press", "--free-run", "--report", "--trace",
+                                              "--trace-limit"])
 
     snapshot = os.path.join(folder, "boards.png")
     result = run(runner, headless + ["--plugin", "Trevalon.dll", "--plugin", "Quennet.dll",

@@ -69,7 +69,7 @@ def main():
         (["--disassemble", "0:0x10000", program], 2, "beyond the last address"),
         (["--disassemble", "0040:0x50", program], 2, "write hexadecimal with 0x"),
         (["--disassemble", "0:1", os.path.join(folder, "none.hex")], 1, "cannot open"),
-        (["--disassemble", "0:1", "--steps", "5", program], 2, "takes no --steps or --plugin"),
+        (["--disassemble", "0:1", "--steps", "5", program], 2, "takes no --steps, --plugin or --trace"),
         (["--disassemble", "0:1:2", program], 2, "is not START:END"),
     ]
     failures += count_failures(runner, cases, timeout=60)

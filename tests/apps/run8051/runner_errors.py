@@ -41,9 +41,18 @@ def main():
         (["--steps", "1", bad], 1, "line 1: bad checksum"),
         (["--steps", "1", "--plugin", os.path.join(folder, "none.dll"), good], 1, "none.dll"),
         (["--steps", "1", "--plugin", good, good], 1, "good.hex"),
+        (["--steps", "1", "--trace-limit", "5", good], 2, "--trace-limit needs --trace"),
+        (["--steps", "1", "--trace", "t.vcd", "--trace-limit", "0", good], 2,
+         "--trace-limit wants a whole number of megabytes from 1 to 1048576, got '0'"),
+        (["--steps", "1", "--trace", "t.vcd", "--trace-limit", "1048577", good], 2, "got '1048577'"),
+        (["--steps", "1", "--trace", "t.vcd", "--trace-limit", "1.5", good], 2, "got '1.5'"),
+        (["--trace", "t.vcd", "--disassemble", "0:1", good], 2, "it takes no --steps, --plugin or"),
+        (["--steps", "1", "--trace", os.path.join(folder, "none", "t.vcd"), good], 1,
+         "cannot write the trace"),
     ]
     failures = count_failures(runner, cases, timeout=60)
-    failures += count_usage_failures(runner, ["--plugin", "--steps", "--disassemble"], timeout=60)
+    failures += count_usage_failures(runner, ["--plugin", "--steps", "--disassemble", "--trace",
+                                              "--trace-limit"], timeout=60)
 
     # LJMP 003A, then 19 NOPs: 21 machine cycles, printed in hex like every value.
     result = run(runner, ["--steps", "20", good], timeout=60)

@@ -1,0 +1,51 @@
+// A run's trace for a waveform viewer: each port P0..P3 as an 8-bit vector
+// holding what a read of it returns, the boards' writes included, in a
+// Value Change Dump whose time unit is one machine cycle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "SfrBus.h"
+#include "SfrMap.h"
+#include "TraceOptions.h"
+#include "VcdWriter.h"
+
+class MachineTrace {
+ public:
+  // program names the messages: "<program>: <cause>".
+  explicit MachineTrace(const char* program) : program(program) {}
+
+  // Creates the file and records the ports as they are on the bus at its
+  // clock. On failure, message says why.
+  bool Open(const TraceSettings& settings, const SfrBus& bus, std::string& message);
+  bool Recording() const { return writer && !writer->LimitReached(); }
+
+  // Records the ports that changed since the last look, at `cycle`. Runs
+  // after every instruction while tracing, so the look is inline.
+  void LookAtPorts(uint64_t cycle) {
+    for (size_t i = 0; i < kPorts.size(); ++i) {
+      if (bus->sfr[kPorts[i]] != ports[i]) PortChanged(i, cycle);
+    }
+  }
+
+  // Ends the dump at the bus's clock, with a last look at the ports. False,
+  // with the message, when the file could not be written whole.
+  bool Finish(std::string& message);
+
+ private:
+  static constexpr std::array<uint8_t, 4> kPorts = {sfr::P0, sfr::P1, sfr::P2, sfr::P3};
+
+  void PortChanged(size_t index, uint64_t cycle);
+
+  const char* program;
+  std::string path;
+  uint64_t limitMb = 0;
+  const SfrBus* bus = nullptr;
+  std::ofstream file;
+  std::unique_ptr<VcdWriter> writer;
+  std::array<uint8_t, 4> ports{};
+};
