@@ -41,13 +41,12 @@ BOOL FourKeyBoardDialog::OnInitDialog() {
 // picture is kept right of the keys.
 void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
   CRect leds = ChildRect(ledColumn.m_hWnd);
-  ResizeChild(ledColumn.m_hWnd, kLedColumnRight - leds.left, kLedColumnBottom - leds.top);
+  PlaceChild(ledColumn.m_hWnd, CRect(leds.left, leds.top, kLedColumnRight, kLedColumnBottom));
 
   HWND picture = ::GetDlgItem(m_hWnd, -1);
   CRect placed = ChildRect(picture);
-  const int pictureLeft = std::max<int>(placed.left, kPictureLeftmost);
-  ::SetWindowPos(picture, nullptr, pictureLeft, placed.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = std::max<int>(placed.left, kPictureLeftmost);
+  PlaceChild(picture, CRect(left, placed.top, left + placed.Width(), placed.bottom));
 }
 
 int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {

@@ -34,17 +34,17 @@ BOOL FullBoardDialog::OnInitDialog() {
   return TRUE;
 }
 
-// At large dialog-unit scales the template's display reaches down into the
-// picture and hides the top keypad row: it then ends where the picture
-// begins. The LED column beside the picture ends just short of the keys,
-// wide enough for its labels in any font.
+// The template's controls are in dialog units and the picture in pixels, so
+// at any scale the display is made to end where the picture begins, and the
+// LED column to fill the window's left edge below it, from the display down
+// to the bottom and across to just short of the first key.
 void FullBoardDialog::FitControlsToPicture() {
   CRect display = ChildRect(sevenSeg.m_hWnd);
-  if (display.bottom > kPictureOrigin.y) {
-    ResizeChild(sevenSeg.m_hWnd, display.Width(), kPictureOrigin.y - display.top);
-  }
-  CRect column = ChildRect(ledColumn.m_hWnd);
-  ResizeChild(ledColumn.m_hWnd, kLedColumnRight - column.left, column.Height());
+  display.bottom = kPictureOrigin.y;
+  PlaceChild(sevenSeg.m_hWnd, display);
+  CRect client;
+  GetClientRect(client);
+  PlaceChild(ledColumn.m_hWnd, CRect(0, kPictureOrigin.y, kLedColumnRight, client.bottom));
 }
 
 int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {

@@ -19,9 +19,6 @@ constexpr COLORREF kShadowBlack = RGB(0, 0, 0);
 constexpr int kPenWidth = 2;
 
 constexpr POINT kPictureOrigin = {75, 90};
-// The LED column reaches to just short of the first key face (client x 80),
-// over the picture's left border, so that its labels have room.
-constexpr int kLedColumnRight = 78;
 // The memory picture is this much smaller than the client area.
 constexpr SIZE kPictureShrink = {77, 92};
 
@@ -40,6 +37,11 @@ constexpr POINT KeyCorner(int k) {
   return {kFirstKeyCorner.x + kKeyPitchX * (k % kKeypadSize),
           kFirstKeyCorner.y + kKeyPitchY * (k / kKeypadSize)};
 }
+
+// The LED column reaches over the picture's left border to just short of
+// the first key face's pen, so that its labels have room.
+constexpr int kLedColumnRight =
+    kPictureOrigin.x + kFirstKeyCorner.x + kKeyFace.left - kPenWidth / 2;
 
 constexpr RECT kLogoShadow = {290, 15, 362, 122};
 constexpr POINT kLogo = {282, 10};

@@ -92,6 +92,7 @@ CRect BoardDialog::ChildRect(HWND child) const {
   return rect;
 }
 
-void BoardDialog::ResizeChild(HWND child, int width, int height) {
-  ::SetWindowPos(child, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void BoardDialog::PlaceChild(HWND child, const CRect& rect) {
+  ::SetWindowPos(child, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }

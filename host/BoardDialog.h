@@ -43,10 +43,9 @@ class BoardDialog : public CDialog {
   static void PointAt(bool overLink, UINT handCursorId);
 
   // Both boards fit their template's controls around what they paint in
-  // pixels: a child's rectangle in client pixels, and a new size for it
-  // with its top left corner kept.
+  // pixels: a child's rectangle in client pixels, and a new one for it.
   CRect ChildRect(HWND child) const;
-  static void ResizeChild(HWND child, int width, int height);
+  static void PlaceChild(HWND child, const CRect& rect);
 
   HostMenuEntry* menuEntry;
   uint32_t simRunning = 0;

@@ -13,7 +13,7 @@ export LC_ALL=zh_CN.UTF-8
 
 # Raise this whenever the settings below change; the marker holds the version
 # a prefix has (an empty marker: the first version).
-settings_version=2
+settings_version=3
 marker="$WINEPREFIX/.boards-ready"
 if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
   made_now=0
@@ -36,6 +36,13 @@ if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' \
       /reg:$view /f >/dev/null 2>&1 </dev/null
   done
+  # The four-key board's link and template ask for 宋体, which Wine lacks: its
+  # fallback, WenQuanYi Zen Hei, has a cell so tall for its em that a 12 px
+  # cell leaves 8 px glyphs. AR PL SungtiL GB is a Song face whose cell is its
+  # em, as 宋体's is, so text and dialog units come out as on a Chinese
+  # Windows.
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v '宋体' /d 'AR PL SungtiL GB' /f \
+    >/dev/null 2>&1 </dev/null
   # Only a new prefix's server is sure to end by itself; a warm one stays up
   # and already holds the settings.
   if [ "$made_now" = 1 ]; then wineserver -w; fi

@@ -1,6 +1,8 @@
 // The four-key window under the mouse: keys held and released by the left
 // button, the link to the maker's page, the hand cursor, and a layout that
 // leaves the painted keys and link uncovered.
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,35 @@ TEST_F(FourKeyWindow, LinkTextIsBlueInItsPlace) {
     }
   }
   EXPECT_GT(blue, 40);
+}
+
+// The link asks for a 12 px 宋体: with a face of that build (the prefix's
+// stand-in, or 宋体 itself) its Chinese characters are drawn about as tall
+// as the cell, not shrunk to an 8 px smudge.
+TEST_F(FourKeyWindow, LinkIsDrawnAtItsFullHeight) {
+  WindowPixels pixels(record->window);
+  int top = INT_MAX, bottom = -1;
+  for (int y = 250; y < pixels.Height(); ++y) {
+    for (int x = 5; x < 30; ++x) {  // 访问
+      if (pixels.At(x, y) != RGB(0, 0, 255)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GE(bottom, 0) << "the link is drawn";
+  EXPECT_GE(bottom - top + 1, 10);
+}
+
+// The template is measured in the units of its own font, the same face as
+// the link's, so the window ends just below the lowest thing it shows.
+TEST_F(FourKeyWindow, WindowEndsBelowTheLinkAndThePicture) {
+  RECT client;
+  GetClientRect(record->window, &client);
+  const RECT picture = ChildRect(record->window, GetDlgItem(record->window, -1));
+  const int lowest = std::max<int>(picture.bottom, 255 + 12);  // the link's cell
+  EXPECT_GE(client.bottom, lowest);
+  EXPECT_LE(client.bottom, lowest + 12) << "no empty band at the bottom";
+  EXPECT_GE(client.right, picture.right);
 }
 
 }  // namespace

@@ -287,18 +287,41 @@ RECT ChildRect(HWND dialog, int item) {
   return rect;
 }
 
-// The picture starts at client (75, 90); the display stays above it and the
-// LED column short of the first key face (x 80) whatever the dialog-unit
-// scale, so no key is ever covered.
-TEST_F(FullBoardWindow, PictureSitsClearOfTheControls) {
+// The rightmost black pixel of the LED column's labels, right of the LED
+// icons, in the column's client coordinates.
+int LabelsRight(HWND column) {
+  WindowPixels pixels(column, WindowPixels::From::kScreen);
+  int right = -1;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 32; x < pixels.Width(); ++x) {
+      if (pixels.At(x, y) == RGB(0, 0, 0) && x > right) right = x;
+    }
+  }
+  return right;
+}
+
+// The picture starts at client (75, 90), whatever the dialog-unit scale: the
+// display ends where it begins, and the LED column takes the left edge below
+// the display, down to the bottom and across to just short of the first key
+// face's pen at x 79, with room to spare beside its labels.
+TEST_F(FullBoardWindow, ControlsMeetThePictureAndCoverNoKey) {
   HWND dialog = record->window;
-  EXPECT_LE(ChildRect(dialog, IDC_FULLBOARD_DISPLAY).bottom, 90);
-  EXPECT_GT(ChildRect(dialog, IDC_FULLBOARD_DISPLAY).right, 400)
-      << "the display still spans the window";
-  EXPECT_LE(ChildRect(dialog, IDC_LED_COLUMN).right, 80);
-  RECT column = {};
-  GetClientRect(GetDlgItem(dialog, IDC_LED_COLUMN), &column);
-  EXPECT_GE(column.right, 64) << "room for the labels";
+  RECT client = {};
+  GetClientRect(dialog, &client);
+  const RECT display = ChildRect(dialog, IDC_FULLBOARD_DISPLAY);
+  const RECT column = ChildRect(dialog, IDC_LED_COLUMN);
+  EXPECT_EQ(display.bottom, 90);
+  EXPECT_GT(display.right, 400) << "the display still spans the window";
+  EXPECT_EQ(column.top, display.bottom) << "no gap between display and column";
+  EXPECT_EQ(column.left, 0);
+  EXPECT_EQ(column.right, 79);
+  EXPECT_EQ(column.bottom, client.bottom);
+  RECT inside = {};
+  GetClientRect(GetDlgItem(dialog, IDC_LED_COLUMN), &inside);
+  EXPECT_GE(inside.bottom, 8 * 30) << "room for all eight rows";
+  const int labelsRight = LabelsRight(GetDlgItem(dialog, IDC_LED_COLUMN));
+  EXPECT_GT(labelsRight, 40) << "the labels are drawn";
+  EXPECT_LE(labelsRight, inside.right - 4) << "the labels keep clear of the column's edge";
 
   WindowPixels pixels(dialog);
   // A picture to look at when a check below fails; the build's folders stay clean.

@@ -141,7 +141,7 @@ const Expected kBoards[] = {
       L"",
       L"",
       L"键盘、LED显示实验仿真板",
-      L"MS Sans Serif",
+      L"宋体",
       10,
       0,
       0,
