@@ -11,18 +11,20 @@
 #include <filesystem>
 #include <string>
 
-inline std::wstring WideFromAnsi(const std::string& text) {
+// Another code page may be named, such as CP_UTF8 for a terminal under Wine
+// or 936 for the plug-ins' texts wherever they are shown.
+inline std::wstring WideFromAnsi(const std::string& text, UINT codePage = CP_ACP) {
   const int size = static_cast<int>(text.size());
-  std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  std::wstring wide(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0), L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
 
-inline std::string AnsiFromWide(const std::wstring& wide) {
+inline std::string AnsiFromWide(const std::wstring& wide, UINT codePage = CP_ACP) {
   const int size = static_cast<int>(wide.size());
-  std::string text(WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
+  std::string text(
+      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
                       nullptr, nullptr);
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include "AnsiPath.h"
 #include "BoardKeys.h"
+#include "ConsoleText.h"
 #include "OpenBoardList.h"
 #include "WindowPixels.h"
 
@@ -47,8 +48,7 @@ bool Schedule(const HostSimulator& host, const std::vector<KeyPress>& presses, u
   for (const KeyPress& press : presses) {
     KeyPlace place;
     if (!FindKey(host, press.key, place)) {
-      std::fprintf(stderr, "boardsim: --press: no open board has the key '%s'\n",
-                   press.key.c_str());
+      PrintF(stderr, "boardsim: --press: no open board has the key '%s'\n", press.key.c_str());
       return false;
     }
     events.push_back({start + ToCycles(press.down), place, true});
@@ -70,10 +70,10 @@ bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
     const std::filesystem::path file =
         SnapshotPath(PathFromAnsi(path), board.pluginFile, boards.size() > 1);
     if (!WindowPixels(board.window).SavePng(file)) {
-      std::fprintf(stderr, "boardsim: cannot write %s\n", AnsiFromPath(file).c_str());
+      PrintF(stderr, "boardsim: cannot write %s\n", AnsiFromPath(file).c_str());
       return false;
     }
-    std::printf("snapshot: %s\n", AnsiFromPath(file).c_str());
+    PrintF(stdout, "snapshot: %s\n", AnsiFromPath(file).c_str());
   }
   return true;
 }

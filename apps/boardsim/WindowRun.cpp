@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AnsiPath.h"
+#include "ConsoleText.h"
 #include "MainWindow.h"
 #include "TextTable.h"
 #include "WallClockRun.h"
@@ -25,7 +26,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   MainWindow window(host, simulation);
   window.SetFreeRunning(freeRunning);
   if (!window.Create(true)) {
-    std::fprintf(stderr, "boardsim: cannot create the main window\n");
+    PrintF(stderr, "boardsim: cannot create the main window\n");
     return 1;
   }
   simulation.SetRunning(true);

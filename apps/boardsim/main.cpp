@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "AnsiPath.h"
+#include "ConsoleText.h"
 #include "DisplayCheck.h"
 #include "HeadlessRun.h"
 #include "OpenBoardList.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kDefaultPlugin = "Trevalon.dll";
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "boardsim: %s\n", message.c_str());
+  PrintF(stderr, "boardsim: %s\n", message.c_str());
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ConsoleText.h"
 #include "ProjectVersion.h"
 
 namespace {
@@ -70,11 +71,11 @@ std::optional<int> CommandLine::Read(int argc, char** argv, FILE* out, FILE* err
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "-h" || argument == "--help") {
-      std::fputs(Usage().c_str(), out);
+      PrintF(out, "%s", Usage().c_str());
       return 0;
     }
     if (argument == "--version") {
-      std::fprintf(out, "%s %s\n", program, kProjectVersion);
+      PrintF(out, "%s %s\n", program, kProjectVersion);
       return 0;
     }
     if (argument.size() > 1 && argument[0] == '-') {
@@ -110,7 +111,7 @@ std::optional<int> CommandLine::Read(int argc, char** argv, FILE* out, FILE* err
 }
 
 int CommandLine::Refuse(const std::string& cause, FILE* err) const {
-  std::fprintf(err, "%s: %s (see --help)\n", program, cause.c_str());
+  PrintF(err, "%s: %s (see --help)\n", program, cause.c_str());
   return 2;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AnsiPath.h"
+#include "ConsoleText.h"
 #include "ProjectVersion.h"
 #include "SfrNames.h"
 
@@ -37,11 +38,11 @@ void MachineTrace::PortChanged(size_t index, uint64_t cycle) {
   if (!Recording()) return;
   ports[index] = bus->sfr[kPorts[index]];
   if (!writer->Change(index, ports[index], cycle) && writer->LimitReached()) {
-    std::fprintf(stderr,
-                 "%s: the trace %s reached its limit of %llu MB at cycle %llu and stops there; "
-                 "the run goes on\n",
-                 program, path.c_str(), static_cast<unsigned long long>(limitMb),
-                 static_cast<unsigned long long>(cycle));
+    PrintF(stderr,
+           "%s: the trace %s reached its limit of %llu MB at cycle %llu and stops there; "
+           "the run goes on\n",
+           program, path.c_str(), static_cast<unsigned long long>(limitMb),
+           static_cast<unsigned long long>(cycle));
   }
 }
 

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "ConsoleText.h"
 #include "LinkerMap.h"
 
 SymbolTable SymbolsBeside(const std::string& programPath, const char* programName) {
   SymbolTable symbols;
   std::string message;
   if (LoadMapFor(programPath, symbols, message) == MapStatus::kUnreadable) {
-    std::fprintf(stderr, "%s: %s; its symbols are left out\n", programName, message.c_str());
+    PrintF(stderr, "%s: %s; its symbols are left out\n", programName, message.c_str());
   }
   return symbols;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ConsoleText.h"
 #include "SymbolTable.h"
 
 namespace {
@@ -24,7 +25,7 @@ void PrintListing(std::FILE* out, const CodeImage& code, uint16_t first, uint16_
     const Instruction instruction = Disassemble(code, static_cast<uint16_t>(address), names);
     if (names.symbols) {
       for (const std::string& label : names.symbols->NamesAt(SymbolSpace::kCode, address)) {
-        std::fprintf(out, "%s:\n", label.c_str());
+        PrintF(out, "%s:\n", label.c_str());
       }
     }
     std::string text = instruction.mnemonic;
@@ -32,8 +33,8 @@ void PrintListing(std::FILE* out, const CodeImage& code, uint16_t first, uint16_
       text.resize(6, ' ');
       text += instruction.operands;
     }
-    std::fprintf(out, "%04X  %-8s  %s\n", instruction.address, BytesOf(code, instruction).c_str(),
-                 text.c_str());
+    PrintF(out, "%04X  %-8s  %s\n", instruction.address, BytesOf(code, instruction).c_str(),
+           text.c_str());
     address += instruction.length;
   }
 }

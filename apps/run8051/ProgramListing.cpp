@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AddressParser.h"
+#include "ConsoleText.h"
 #include "Listing.h"
 #include "ProgramSymbols.h"
 
@@ -13,11 +14,11 @@ int ListProgram(const CodeImage& code, const std::string& programPath, const std
   std::string error;
   if (!ParseAddress(range.substr(0, colon), symbols, SymbolSpace::kCode, first, error) ||
       !ParseAddress(range.substr(colon + 1), symbols, SymbolSpace::kCode, last, error)) {
-    std::fprintf(stderr, "run8051: --disassemble: %s\n", error.c_str());
+    PrintF(stderr, "run8051: --disassemble: %s\n", error.c_str());
     return 2;
   }
   if (first > last) {
-    std::fprintf(stderr, "run8051: --disassemble: START after END: %s\n", range.c_str());
+    PrintF(stderr, "run8051: --disassemble: START after END: %s\n", range.c_str());
     return 2;
   }
   PrintListing(stdout, code, first, last, {kChip8051, &symbols});

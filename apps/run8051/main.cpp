@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ConsoleText.h"
 #include "HostCpu.h"
 #include "Options.h"
 #include "ProgramListing.h"
@@ -12,7 +13,7 @@
 namespace {
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "run8051: %s\n", message.c_str());
+  PrintF(stderr, "run8051: %s\n", message.c_str());
   return 1;
 }
 
