@@ -19,6 +19,8 @@
 #define IDS_LOAD_FILTER 141
 #define IDS_LOAD_FAILED 142
 
-// %1: the speed against real time, as in "1.00".
+// %1: the speed against real time, as in "1.00". Paused: simulated time
+// stands still; started: running, before the first measure of the speed.
 #define IDS_STATUS_RUNNING 150
-#define IDS_STATUS_STOPPED 151
+#define IDS_STATUS_PAUSED 151
+#define IDS_STATUS_STARTED 152

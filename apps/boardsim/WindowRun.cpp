@@ -10,11 +10,15 @@
 
 namespace {
 
-void ShowStatus(MainWindow& window, const Simulation& simulation, double speed) {
-  std::wstring state = Text(IDS_STATUS_STOPPED);
-  if (simulation.Running()) {
+// "Paused" whenever simulated time does not advance: stopped, or running
+// with the clock standing still over the last measure.
+void ShowStatus(MainWindow& window, const Simulation& simulation, std::optional<double> speed) {
+  std::wstring state = Text(IDS_STATUS_PAUSED);
+  if (simulation.Running() && !speed) {
+    state = Text(IDS_STATUS_STARTED);
+  } else if (simulation.Running() && *speed > 0) {
     char number[32];
-    std::snprintf(number, sizeof number, "%.2f", speed);
+    std::snprintf(number, sizeof number, "%.2f", *speed);
     state = Fill(Text(IDS_STATUS_RUNNING), {WideFromAnsi(number)});
   }
   window.SetStatus(state, PathFromAnsi(simulation.ProgramPath()).filename().wstring());
@@ -31,9 +35,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   }
   simulation.SetRunning(true);
   WallClockRun run(host, simulation);
-  while (run.Turn()) {
-    run.SetFreeRunning(window.FreeRunning());
-    ShowStatus(window, simulation, run.Speed());
-  }
+  run.OnSpeedMeasured([&] { ShowStatus(window, simulation, run.Speed()); });
+  while (run.Turn()) run.SetFreeRunning(window.FreeRunning());
   return 0;
 }

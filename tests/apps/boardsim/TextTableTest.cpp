@@ -23,13 +23,13 @@ TEST(TextTable, BothLanguagesHoldEveryText) {
   const std::set<UINT> english = IdsIn(TextLanguage::kEnglish);
   EXPECT_EQ(IdsIn(TextLanguage::kChinese), english);
   EXPECT_TRUE(english.count(IDS_PROGRAM_NAME));
-  EXPECT_TRUE(english.count(IDS_STATUS_STOPPED));
+  EXPECT_TRUE(english.count(IDS_STATUS_PAUSED));
 }
 
 TEST(TextTable, EachLanguageHasItsOwnWords) {
   EXPECT_EQ(TextIn(TextLanguage::kEnglish, IDS_MENU_FILE), L"&File");
   EXPECT_EQ(TextIn(TextLanguage::kChinese, IDS_MENU_FILE), L"文件(&F)");
-  EXPECT_EQ(TextIn(TextLanguage::kChinese, IDS_STATUS_STOPPED), L"已停止");
+  EXPECT_EQ(TextIn(TextLanguage::kChinese, IDS_STATUS_PAUSED), L"已暂停");
 }
 
 TEST(TextTable, ChineseOfAnyRegionGetsTheChineseTable) {
