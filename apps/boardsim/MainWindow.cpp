@@ -143,8 +143,9 @@ void MainWindow::OnCommand(int id) {
   }
 }
 
-// The loader's message, like everything it says, is English; the box says
-// in the user's language what went wrong.
+// The open dialog does not check that the file exists: its own box for a
+// missing file has no caption. A missing file gets a box of ours, captioned
+// with the program's name, and the dialog again.
 void MainWindow::LoadProgram() {
   wchar_t path[MAX_PATH] = {};
   std::wstring filter = Text(IDS_LOAD_FILTER);
@@ -159,13 +160,27 @@ void MainWindow::LoadProgram() {
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
   dialog.lpstrTitle = title.c_str();
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-  if (!GetOpenFileNameW(&dialog)) return;
-  std::string message;
-  if (!simulation.LoadProgram(AnsiFromPath(path), message)) {
-    const std::wstring text = Text(IDS_LOAD_FAILED) + L"\n\n" + WideFromAnsi(message);
-    MessageBoxW(window, text.c_str(), Text(IDS_PROGRAM_NAME).c_str(), MB_OK | MB_ICONERROR);
+  dialog.Flags = OFN_HIDEREADONLY;
+  while (GetOpenFileNameW(&dialog)) {
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) {
+      Load(AnsiFromPath(path));
+      return;
+    }
+    ShowError(Fill(Text(IDS_LOAD_MISSING), {path}));
   }
+}
+
+// The loader's message, like everything it says, is English; the box says
+// in the user's language what went wrong.
+void MainWindow::Load(const std::string& path) {
+  std::string message;
+  if (!simulation.LoadProgram(path, message)) {
+    ShowError(Text(IDS_LOAD_FAILED) + L"\n\n" + WideFromAnsi(message));
+  }
+}
+
+void MainWindow::ShowError(const std::wstring& text) {
+  MessageBoxW(window, text.c_str(), Text(IDS_PROGRAM_NAME).c_str(), MB_OK | MB_ICONERROR);
 }
 
 // A board's item is checked while its window is open.

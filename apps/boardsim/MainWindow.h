@@ -30,6 +30,9 @@ class MainWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
   void LoadProgram();
+  void Load(const std::string& path);
+  // A message box captioned with the program's name.
+  void ShowError(const std::wstring& text);
   void OnInitMenuPopup(HMENU menu);
   void OnPaint();
   HMENU BuildMenu();

@@ -18,6 +18,8 @@
 #define IDS_LOAD_TITLE 140
 #define IDS_LOAD_FILTER 141
 #define IDS_LOAD_FAILED 142
+// %1: the file's name.
+#define IDS_LOAD_MISSING 143
 
 // %1: the speed against real time, as in "1.00". Paused: simulated time
 // stands still; started: running, before the first measure of the speed.

@@ -1,6 +1,15 @@
 // The board simulator's own window: its Peripherals menu holds the plug-ins'
-// items, and choosing one opens and closes that board.
+// items, and choosing one opens and closes that board; loading a program
+// that is missing or bad says so in a box captioned with the program's name.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commdlg.h>
+
+#include <string>
+#include <vector>
+
 #include "BoardSimFixture.h"
+#include "ImportDiverter.h"
 #include "MainWindow.h"
 #include "TextTable.h"
 
@@ -40,6 +49,70 @@ TEST_F(BoardSimFixture, PeripheralsMenuOpensAndClosesEachBoard) {
     SendMessageA(window.Handle(), WM_COMMAND, command, 0);
     EXPECT_EQ(board->window, nullptr) << i;
   }
+}
+
+// The open dialog as the user answers it: each call takes the next answer,
+// a path chosen or, once they run out, Cancel.
+std::vector<std::wstring> answers;
+std::vector<OPENFILENAMEW> asked;
+BOOL WINAPI AnsweredOpenDialog(OPENFILENAMEW* dialog) {
+  asked.push_back(*dialog);
+  if (asked.size() > answers.size()) return FALSE;
+  wcsncpy(dialog->lpstrFile, answers[asked.size() - 1].c_str(), dialog->nMaxFile);
+  return TRUE;
+}
+
+struct Box {
+  std::wstring text, caption;
+};
+std::vector<Box> boxes;
+int WINAPI RecordedBox(HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+  boxes.push_back({text, caption ? caption : L"(none)"});
+  return IDOK;
+}
+
+UINT ItemWithText(HMENU menu, const std::wstring& text) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t item[64] = {};
+    GetMenuStringW(menu, i, item, 64, MF_BYPOSITION);
+    if (item == text) return GetMenuItemID(menu, i);
+  }
+  return 0;
+}
+
+TEST_F(BoardSimFixture, LoadingAMissingOrBadFileSaysSoUnderTheProgramsName) {
+  simulation = std::make_unique<Simulation>(host);
+  MainWindow window(host, *simulation);
+  ASSERT_TRUE(window.Create(false));
+  const std::wstring bad = _wgetenv(L"TEMP") + std::wstring(L"\\不是程序.hex");
+  FILE* file = _wfopen(bad.c_str(), L"w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("not a hex file\n", file);
+  std::fclose(file);
+  const std::wstring missing = L"Z:\\nowhere\\第一次实验.hex";
+  answers = {missing, bad};
+  asked.clear();
+  boxes.clear();
+  ImportDiverter dialog(GetModuleHandleW(nullptr), "comdlg32.dll", "GetOpenFileNameW",
+                        reinterpret_cast<void*>(AnsweredOpenDialog));
+  ImportDiverter box(GetModuleHandleW(nullptr), "user32.dll", "MessageBoxW",
+                     reinterpret_cast<void*>(RecordedBox));
+  ASSERT_TRUE(dialog.Active() && box.Active());
+
+  const UINT load = ItemWithText(GetSubMenu(GetMenu(window.Handle()), 0), Text(IDS_MENU_LOAD));
+  ASSERT_NE(load, 0u);
+  SendMessageW(window.Handle(), WM_COMMAND, load, 0);
+
+  EXPECT_EQ(asked.size(), 2u) << "asked again after the missing file, not after the bad one";
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].lpstrTitle, Text(IDS_LOAD_TITLE));
+  EXPECT_FALSE(asked[0].Flags & OFN_FILEMUSTEXIST) << "the dialog's own box has no caption";
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const Box& shown : boxes) EXPECT_EQ(shown.caption, Text(IDS_PROGRAM_NAME));
+  EXPECT_EQ(boxes[0].text, Fill(Text(IDS_LOAD_MISSING), {missing}));
+  EXPECT_EQ(boxes[1].text.find(Text(IDS_LOAD_FAILED)), 0u);
+  EXPECT_NE(boxes[1].text.find(L"不是程序.hex"), std::wstring::npos) << "the loader's cause";
+  _wremove(bad.c_str());
 }
 
 }  // namespace
