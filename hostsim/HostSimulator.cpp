@@ -41,6 +41,10 @@ uint8_t HostSimulator::ProgramRead(uint8_t sfr) {
   return state.bus.sfr[sfr];
 }
 
+void HostSimulator::ResetPorts() {
+  for (uint8_t port : {kSfrP0, kSfrP1, kSfrP2, kSfrP3}) ProgramWrite(port, 0xFF);
+}
+
 bool HostSimulator::Running() const { return state.running; }
 void HostSimulator::SetRunning(bool running) { state.running = running; }
 void HostSimulator::AdvanceClock(uint64_t cycles) {

@@ -34,6 +34,9 @@ class AGSIHOST_API HostSimulator {
   // read watches followed by taking the value.
   void ProgramWrite(uint8_t sfr, uint8_t value);
   uint8_t ProgramRead(uint8_t sfr);
+  // What a chip reset does to the boards: P0 to P3 read 0xFF, and their
+  // write watches run, so that every board shows its ports' reset state.
+  void ResetPorts();
   // The clock counts machine cycles, and only while the simulation runs.
   bool Running() const;
   void SetRunning(bool running);

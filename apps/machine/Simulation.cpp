@@ -10,7 +10,10 @@ bool Simulation::LoadProgram(const std::string& path, std::string& message) {
   return true;
 }
 
-void Simulation::Reset() { cpu->Core().Reset(); }
+void Simulation::Reset() {
+  cpu->Core().Reset();
+  host.ResetPorts();
+}
 
 void Simulation::SetRunning(bool running) { host.SetRunning(running); }
 

@@ -20,7 +20,8 @@ class Simulation {
   bool LoadProgram(const std::string& path, std::string& message);
   const std::string& ProgramPath() const { return programPath; }
 
-  // The chip's reset: registers and RAM to their reset state, program kept.
+  // The chip's reset: registers and RAM to their reset state, program kept;
+  // the boards see their ports go to 0xFF.
   void Reset();
   void SetRunning(bool running);
   bool Running() const { return host.Running(); }
