@@ -60,8 +60,7 @@ void FullBoardDialog::UpdateFromPorts() {
   ledColumn.SetPortValue(static_cast<uint8_t>(fullBoard.ports.p1Current));
   ledColumn.Refresh();
   sevenSeg.SetDigitCount(kDigitCount);
-  ComposeDigits(simRunning != 0);
-  sevenSeg.SetDigits(fullBoard.ports.digitSegments);
+  sevenSeg.SetDigits(ComposeDigits());
 }
 
 // Several keys can be held at once: a key is released only by a button
@@ -106,7 +105,7 @@ void FullBoardDialog::OnRButtonDown(UINT flags, CPoint point) {
 void FullBoardDialog::OnTimer(UINT_PTR id) {
   if (id == kRunStateTimer) {
     PollRunState();
-    ScanIdleTick(simRunning);
+    ScanIdleTick(simRunning != 0);
   }
   if (++fullBoard.tickParity == 2) {
     fullBoard.tickParity = 0;

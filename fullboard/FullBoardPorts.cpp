@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint8_t kBlankDigit = 0xFF;
 constexpr int32_t kIdleTicks = 3;
 
 enum PortIndex { kPort0, kPort1, kPort2, kPort3 };
@@ -26,24 +25,28 @@ void OnP1Write() {
   }
 }
 
-// A refresh only when P0 differs from what the same scan position carried one
-// cycle earlier: a display scanning unchanged digits costs nothing.
+// A refresh only when what a digit shows changes: a display scanning
+// unchanged digits costs nothing.
 void OnP2Write() {
   FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP2, ports.p2Current, kPort2);
-  uint32_t& seen = ports.positionSegments[ports.scanPosition];
-  if (seen != ports.p0Current) {
-    seen = ports.p0Current;
+  const uint64_t now = hostApi.AgsiGetClock();
+  if (ports.display.OnSelect(now, static_cast<uint8_t>(ports.p2Current))) {
     hostApi.AgsiUpdateWindows();
   }
 }
 
+// The first P0 write after a stop asks for a refresh by itself, so that a
+// display blanked while the scan stood comes back.
 void OnP0Write() {
   FullBoardPorts& ports = fullBoard.ports;
   ReadPort(kSfrP0, ports.p0Current, kPort0);
-  ports.scanPosition = (ports.scanPosition + 1) % kDigitCount;
+  const uint64_t now = hostApi.AgsiGetClock();
+  bool changed = ports.display.OnSegments(now, static_cast<uint8_t>(ports.p0Current));
+  changed |= ports.display.RestartScan();
   ports.scanSeen = 1;
   ports.scanCountdown = kIdleTicks;
+  if (changed) hostApi.AgsiUpdateWindows();
 }
 
 // Pressed keys of the rows driven low pull their column lines low before the
@@ -61,27 +64,21 @@ void OnP3Read() {
   }
 }
 
-void ComposeDigits(bool simRunning) {
-  FullBoardPorts& ports = fullBoard.ports;
-  uint8_t select = static_cast<uint8_t>(ports.p2Current);
-  uint8_t segments = static_cast<uint8_t>(ports.p0Current);
-  for (int bit = 0; bit < kDigitCount; ++bit) {
-    uint8_t& digit = ports.digitSegments[kDigitCount - 1 - bit];
-    if (!(select & (1u << bit))) {
-      digit = segments;
-    } else if (!simRunning) {
-      digit = kBlankDigit;
-    }
-  }
+const uint8_t* ComposeDigits() {
+  DisplayPersistence& display = fullBoard.ports.display;
+  display.Compose(hostApi.AgsiGetClock());
+  return display.Digits();
 }
 
-void ScanIdleTick(uint32_t& simRunning) {
+// The countdown's refresh comes whatever the digits show; the poll's stop
+// asks for one only when a digit goes dark by it, since the poll asks for
+// its own.
+void ScanIdleTick(bool clockMoving) {
   FullBoardPorts& ports = fullBoard.ports;
-  if (!ports.scanSeen) return;
-  if (--ports.scanCountdown == 0) {
-    simRunning = 0;
-    hostApi.AgsiUpdateWindows();
-  } else {
-    simRunning = 1;
+  bool refresh = !clockMoving && ports.display.StopScan();
+  if (ports.scanSeen && --ports.scanCountdown == 0) {
+    ports.display.StopScan();
+    refresh = true;
   }
+  if (refresh) hostApi.AgsiUpdateWindows();
 }

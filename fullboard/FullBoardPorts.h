@@ -1,15 +1,13 @@
 // The electrical side of the full experiment board: what the program drives
-// onto P0..P3, the state that turns the multiplexed P0/P2 traffic into eight
-// digits, and the keypad keys that pull P3's column lines low.
+// onto P0..P3, the eight digits the eye sees in the multiplexed P0/P2
+// traffic, and the keypad keys that pull P3's column lines low.
 #pragma once
 
 #include <cstdint>
 
-// No 8-bit port value equals it, so the first P2 write at each scan position
-// always counts as a change.
-constexpr uint32_t kNoSegments = 0xFFFF;
+#include "DisplayPersistence.h"
 
-// All 0 at load but the segments last seen at each scan position.
+// All 0 at load.
 struct FullBoardPorts {
   uint32_t p0Current;
   uint32_t p1Current;
@@ -17,16 +15,12 @@ struct FullBoardPorts {
   uint32_t p3Current;
   uint32_t secondOutputs[4];  // the host's second read outputs; unused
   uint32_t p1Last;
-  int32_t scanPosition;
-  uint32_t positionSegments[8] = {kNoSegments, kNoSegments, kNoSegments, kNoSegments,
-                                  kNoSegments, kNoSegments, kNoSegments, kNoSegments};
   uint32_t scanSeen;
   int32_t scanCountdown;
   uint32_t keyDown[16];
-  uint8_t digitSegments[8];
+  DisplayPersistence display;
 };
 
-constexpr int kDigitCount = 8;
 constexpr int kKeypadSize = 4;
 constexpr int kKeyCount = kKeypadSize * kKeypadSize;
 
@@ -40,9 +34,10 @@ void OnP2Write();
 void OnP0Write();
 void OnP3Read();
 
-// Copies the current P0 into every digit P2 selects (active low); unselected
-// digits keep their segments while the scan runs and go blank once it stops.
-void ComposeDigits(bool simRunning);
+// The eight segment bytes the display shows now, leftmost first.
+const uint8_t* ComposeDigits();
 
-// One 250 ms tick of the countdown that notices the program stopped scanning.
-void ScanIdleTick(uint32_t& simRunning);
+// One 250 ms tick, after the run-state poll: the scan counts as stopped when
+// the poll found the clock standing, or when the program has not written P0
+// for three ticks.
+void ScanIdleTick(bool clockMoving);

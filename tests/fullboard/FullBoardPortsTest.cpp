@@ -1,52 +1,28 @@
-// The full board's port model through our host: refresh requests of the
-// display and LED traffic, the digits a refresh composes, the scan-idle
-// countdown and the keypad's answer to P3 reads.
+// The full board's port model through our host: the LEDs and their refresh
+// requests, what a refresh shows on a host whose clock stands, the scan's
+// stop and its return, and the keypad's answer to P3 reads. (The display
+// under running programs: DisplayScanTest.)
 #include "FullBoardFixture.h"
 
 namespace {
 
-using Access = std::pair<uint8_t, uint8_t>;  // SFR written by the program, value
-
-struct RefreshCase {
-  const char* name;
-  std::vector<Access> writes;
-  size_t requests;
-};
-
-// The eight digits scanned once: segments on P0, then that digit's select.
-std::vector<Access> ScanCycle(uint8_t firstSegments) {
-  std::vector<Access> writes;
-  for (int digit = 0; digit < 8; ++digit) {
-    writes.push_back({kP0, static_cast<uint8_t>(firstSegments + digit)});
-    writes.push_back({kP2, static_cast<uint8_t>(~(0x80 >> digit))});
-  }
-  return writes;
-}
-
-std::vector<Access> Joined(std::vector<Access> a, const std::vector<Access>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 using FullBoardPorts = FullBoardFixture;
 
-TEST_F(FullBoardPorts, RefreshIsRequestedOnlyForChanges) {
-  const RefreshCase cases[] = {
-      {"P1 written twice with a new value", {{kP1, 0x55}, {kP1, 0x55}}, 1},
-      {"P1 written with the value it had at load", {{kP1, 0x00}}, 0},
-      {"P1 changing each time", {{kP1, 1}, {kP1, 2}, {kP1, 1}}, 3},
-      {"only P0", {{kP0, 1}, {kP0, 2}, {kP0, 3}, {kP0, 4}}, 0},
-      {"only P2", {{kP2, 0x7F}, {kP2, 0xBF}, {kP2, 0x00}}, 1},
-      {"a first P0 of 0xFF still counts", {{kP0, 0xFF}, {kP2, 0x7F}}, 1},
-      {"unchanged digits scanned twice", Joined(ScanCycle(0x10), ScanCycle(0x10)), 8},
-      {"new digits in the second cycle", Joined(ScanCycle(0x10), ScanCycle(0x20)), 16},
+TEST_F(FullBoardPorts, LedsAskForARefreshOnlyWhenP1Changes) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> writes;
+    size_t requests;
+  } cases[] = {
+      {"P1 written twice with a new value", {0x55, 0x55}, 1},
+      {"P1 written with the value it had at load", {0x00}, 0},
+      {"P1 changing each time", {1, 2, 1}, 3},
   };
-  for (const RefreshCase& c : cases) {
+  for (const auto& c : cases) {
     host.Reset();
     hooks.SetCallLogging(true);
     LoadBoard("Trevalon.dll");
-    hooks.ClearCallLog();
-    for (const Access& write : c.writes) host.ProgramWrite(write.first, write.second);
+    for (uint8_t p1 : c.writes) host.ProgramWrite(kP1, p1);
     EXPECT_EQ(RefreshRequests(), c.requests) << c.name;
   }
 }
@@ -71,59 +47,81 @@ TEST_F(FullBoardPorts, LedsFollowP1) {
   }
 }
 
-// Unselected digits keep their segments while the scan runs and go blank
-// once the board believes it stopped.
-TEST_F(FullBoardPorts, UnselectedDigitsKeepOrBlankByRunState) {
-  const uint8_t two = 0xA4;
-  const uint8_t allTwo[8] = {two, two, two, two, two, two, two, two};
-  const uint8_t blank[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  for (bool running : {true, false}) {
-    host.Reset();
-    LoadBoard("Trevalon.dll");
-    Toggle();
-    host.ProgramWrite(kP0, two);
-    host.ProgramWrite(kP2, 0x00);
-    ExpectDigits(allTwo, "P2 = 0x00 selects every digit");
-    if (running) RunningTick();
-    host.ProgramWrite(kP2, 0xFF);
+// A host whose clock stands through the writes: nothing has time on record,
+// so a refresh gives the selected digits P0 as it is, and the others keep
+// what they show.
+TEST_F(FullBoardPorts, OnAStandingClockARefreshShowsTheSelectedDigitsAsP0Is) {
+  Toggle();
+  host.ProgramWrite(kP0, kSegments[2]);
+  host.ProgramWrite(kP2, 0x00);
+  host.Boards().UpdateWindows();
+  EXPECT_EQ(DigitsShown(), std::vector<uint8_t>(8, kSegments[2])) << "P2 = 0x00 selects all";
+  for (int digit = 0; digit < 8; ++digit) {
+    ShowOnDigit(digit, kSegments[digit]);
     host.Boards().UpdateWindows();
-    ExpectDigits(running ? allTwo : blank, running ? "P2 = 0xFF running" : "P2 = 0xFF stopped");
   }
+  EXPECT_EQ(DigitsShown(), std::vector<uint8_t>(kSegments, kSegments + 8));
 }
 
-TEST_F(FullBoardPorts, StoppedScanLeavesOnlyTheSelectedDigitAfterThreeTicks) {
-  const uint8_t figures[8] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8};  // 0 to 7
-  Toggle();
-  ShowOnDigit(0, figures[0]);
-  RunningTick();  // the scan is seen to run
-  for (int digit = 0; digit < 8; ++digit) ShowOnDigit(digit, figures[digit]);
-  ExpectDigits(figures, "while scanning");
+class ScanStop : public FullBoardFixture {
+ protected:
+  // Eight digits scanned for a while, a millisecond each, until the
+  // program leaves the rightmost selected.
+  void Scan() {
+    host.ResetPorts();
+    Toggle();
+    for (int cycle = 0; cycle < 5; ++cycle) {
+      for (int digit = 0; digit < 8; ++digit) ShowOnDigit(digit, kSegments[digit], 1000);
+    }
+    host.AdvanceClock(1000);
+    ASSERT_EQ(DigitsShown(), Figures());
+    hooks.ClearCallLog();
+  }
+  static std::vector<uint8_t> Figures() { return {kSegments, kSegments + 8}; }
+  static std::vector<uint8_t> OnlyTheRightmost() {
+    std::vector<uint8_t> digits(8, kBlank);
+    digits[7] = kSegments[7];
+    return digits;
+  }
+};
 
-  hooks.ClearCallLog();
+// The program runs on without writing P0: from the third tick the digits
+// not selected are dark, with one request; the next P0 write brings them
+// back with one request of the board's own, while 100 ms have not passed.
+TEST_F(ScanStop, ThreeTicksWithoutP0LeaveOnlyTheSelectedDigit) {
+  Scan();
   RunningTick();
   RunningTick();
   EXPECT_EQ(RefreshRequests(), 0u) << "two ticks after the last P0 write";
   RunningTick();
   EXPECT_EQ(RefreshRequests(), 1u) << "the third tick";
-  const uint8_t lastOnly[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, figures[7]};
-  ExpectDigits(lastOnly, "after the third tick");
-
-  // The countdown runs on below zero: no more requests, and the board counts
-  // as running again, so a refresh keeps the unselected rightmost digit.
+  EXPECT_EQ(DigitsShown(), OnlyTheRightmost());
   for (int tick = 0; tick < 4; ++tick) RunningTick();
   EXPECT_EQ(RefreshRequests(), 1u) << "later ticks";
-  host.ProgramWrite(kP2, 0x7F);
-  host.Boards().UpdateWindows();
-  const uint8_t ends[8] = {figures[7], 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, figures[7]};
-  ExpectDigits(ends, "refresh after the countdown went below zero");
+  WriteAfter(5, kP2, 0x7F);  // a select alone does not end the stop
+  EXPECT_EQ(DigitsShown()[7], kBlank);
 
-  // A new P0 write arms the countdown again.
-  host.ProgramWrite(kP0, figures[7]);
   hooks.ClearCallLog();
-  RunningTick();
-  RunningTick();
-  RunningTick();
-  EXPECT_EQ(RefreshRequests(), 1u) << "three ticks after a new P0 write";
+  WriteAfter(5, kP0, kSegments[0]);
+  EXPECT_EQ(RefreshRequests(), 1u) << "the scan runs again";
+  EXPECT_EQ(DigitsShown(), Figures());
+}
+
+// The simulation stands still mid-scan: besides the poll's refresh the
+// board asks for one when the digits not selected go dark. Running again,
+// the first P0 write brings them back.
+TEST_F(ScanStop, AStandingClockLeavesOnlyTheSelectedDigit) {
+  Scan();
+  RunningTick();  // the poll sees the clock move
+  hooks.ClearCallLog();
+  Tick();
+  EXPECT_EQ(RefreshRequests(), 2u) << "the poll's, and the board's for the digits gone dark";
+  EXPECT_EQ(DigitsShown(), OnlyTheRightmost());
+
+  hooks.ClearCallLog();
+  WriteAfter(5, kP0, kSegments[0]);
+  EXPECT_EQ(RefreshRequests(), 1u);
+  EXPECT_EQ(DigitsShown(), Figures());
 }
 
 TEST_F(FullBoardPorts, IdleTicksDoNothingBeforeTheFirstP0Write) {

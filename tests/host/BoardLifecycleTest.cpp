@@ -98,10 +98,12 @@ TEST_P(BoardLifecycle, PollAsksForRefreshesOnlyWhileTheClockStandsStill) {
   host.AdvanceClock(1000);
   Tick();
   Tick();  // still at 1000: stopped again
-  host.AdvanceClock(1);
-  Tick();
-  EXPECT_EQ(CallsOf("AgsiGetClock").size(), 4u);
   EXPECT_EQ(CallsOf("AgsiUpdateWindows").size(), 2u);
+  hooks.ClearCallLog();
+  host.AdvanceClock(1);
+  Tick();  // moving: one look at the clock and no refresh
+  EXPECT_EQ(CallsOf("AgsiGetClock").size(), 1u);
+  EXPECT_TRUE(CallsOf("AgsiUpdateWindows").empty());
   hooks.ClearCallLog();
   Tick(2);  // only timer 1 polls
   EXPECT_TRUE(CallsOf("AgsiGetClock").empty());

@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BoardFixture.h"
 #include "FullBoardLayout.h"
 #include "FullBoardResources.h"
 #include "SegmentProbe.h"
+#include "SevenSegReader.h"
 
 constexpr uint8_t kP0 = 0x80, kP1 = 0x90, kP2 = 0xA0, kP3 = 0xB0;
+
+// The P2 value that selects one digit: its line low, P2.7 the leftmost.
+constexpr uint8_t SelectDigit(int digit) { return static_cast<uint8_t>(~(0x80 >> digit)); }
 
 class FullBoardFixture : public BoardFixture {
  protected:
@@ -26,6 +31,10 @@ class FullBoardFixture : public BoardFixture {
   size_t RefreshRequests() const { return Count("AgsiUpdateWindows()"); }
 
   HWND DisplayWindow() const { return GetDlgItem(record->window, IDC_FULLBOARD_DISPLAY); }
+  // The segment bytes the display shows now, leftmost first.
+  std::vector<uint8_t> DigitsShown() const {
+    return SevenSegReader::Digits(WindowPixels(DisplayWindow()));
+  }
 
   // Each digit shows its byte of the eight given, leftmost first.
   void ExpectDigits(const uint8_t (&digits)[8], const std::string& where) {
@@ -52,9 +61,17 @@ class FullBoardFixture : public BoardFixture {
   }
 
   // The program shows one byte on one digit: segments on P0, then the
-  // digit's select line (P2.7 is the leftmost digit) low on P2.
-  void ShowOnDigit(int digit, uint8_t segments) {
-    host.ProgramWrite(kP0, segments);
-    host.ProgramWrite(kP2, static_cast<uint8_t>(~(0x80 >> digit)));
+  // digit's select line low on P2. Without
+  // cycles between them the writes come in one instant of the clock.
+  void ShowOnDigit(int digit, uint8_t segments, uint64_t cycles = 0) {
+    WriteAfter(cycles, kP0, segments);
+    WriteAfter(cycles, kP2, SelectDigit(digit));
+  }
+
+  // A program's write, the given machine cycles after its last one.
+  void WriteAfter(uint64_t cycles, uint8_t sfr, uint8_t value) {
+    host.SetRunning(true);
+    host.AdvanceClock(cycles);
+    host.ProgramWrite(sfr, value);
   }
 };

@@ -30,3 +30,9 @@ uint8_t SevenSegReader::Digit(const WindowPixels& pixels, int k, int digits) {
   }
   return byte;
 }
+
+std::vector<uint8_t> SevenSegReader::Digits(const WindowPixels& pixels, int digits) {
+  std::vector<uint8_t> bytes;
+  for (int k = 0; k < digits; ++k) bytes.push_back(Digit(pixels, k, digits));
+  return bytes;
+}

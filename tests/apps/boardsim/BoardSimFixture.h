@@ -50,15 +50,8 @@ class BoardSimFixture : public BoardFixture {
 
   // The segment bytes the eight-digit display shows, leftmost first.
   std::vector<uint8_t> DigitsShown() {
-    WindowPixels pixels(Item(IDC_FULLBOARD_DISPLAY));
-    std::vector<uint8_t> digits;
-    for (int k = 0; k < 8; ++k) digits.push_back(SevenSegReader::Digit(pixels, k));
-    return digits;
+    return SevenSegReader::Digits(WindowPixels(Item(IDC_FULLBOARD_DISPLAY)));
   }
 
   std::unique_ptr<Simulation> simulation;
 };
-
-// Segment bytes of the decimal digits and the blank digit.
-constexpr uint8_t kSegments[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};
-constexpr uint8_t kBlank = 0xFF;
