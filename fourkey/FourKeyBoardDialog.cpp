@@ -51,7 +51,7 @@ void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
 
 int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
   if (BoardDialog::OnCreate(create) == -1) return -1;
-  for (uint32_t& down : fourKeyBoard.ports.keyDown) down = 0;
+  for (int key = 0; key < kFourKeyCount; ++key) SetKey(key, false);
   StartRunStatePoll();
   return 0;
 }
@@ -114,7 +114,7 @@ HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
 
 void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyBoard.ports.keyDown[key] = 1;
+    if (CRect(kKeys[key].hit).PtInRect(point)) SetKey(key, true);
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonDown(flags, point);
@@ -127,7 +127,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
     OpenMakerPage();
   }
   for (int key = 0; key < kFourKeyCount; ++key) {
-    if (CRect(kKeys[key].hit).PtInRect(point)) fourKeyBoard.ports.keyDown[key] = 0;
+    if (CRect(kKeys[key].hit).PtInRect(point)) SetKey(key, false);
   }
   InvalidateRect(nullptr, FALSE);
   BoardDialog::OnLButtonUp(flags, point);

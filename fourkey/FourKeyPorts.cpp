@@ -12,11 +12,24 @@ void OnP1Write() {
   }
 }
 
+namespace {
+
+void WriteKeyLine(int key) {
+  const uint32_t level = fourKeyBoard.ports.keyDown[key] ? 0x00 : 0xFF;
+  hostApi.AgsiWriteSFR(kSfrP3, level, FourKeyMask(key));
+}
+
+}  // namespace
+
 // Every read of P3 sees each key line as the key stands: low while held, high
 // otherwise, whatever the program last wrote to it.
 void OnP3Read() {
-  for (int key = 0; key < kFourKeyCount; ++key) {
-    uint32_t level = fourKeyBoard.ports.keyDown[key] ? 0x00 : 0xFF;
-    hostApi.AgsiWriteSFR(kSfrP3, level, FourKeyMask(key));
-  }
+  for (int key = 0; key < kFourKeyCount; ++key) WriteKeyLine(key);
+}
+
+void SetKey(int key, bool down) {
+  uint32_t& state = fourKeyBoard.ports.keyDown[key];
+  if (state == (down ? 1u : 0u)) return;
+  state = down ? 1 : 0;
+  WriteKeyLine(key);
 }

@@ -17,3 +17,7 @@ constexpr uint32_t FourKeyMask(int key) { return 0x04u << key; }
 
 void OnP1Write();
 void OnP3Read();
+
+// Holds or releases a key. Its line follows at once, low while held, so the
+// chip's interrupt and counter inputs see the edge without a read of P3.
+void SetKey(int key, bool down);

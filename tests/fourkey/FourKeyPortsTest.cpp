@@ -1,5 +1,6 @@
 // The board's side of the port traffic: P1 writes followed into refresh
-// requests, and every P3 read answered with the four key lines.
+// requests, the key lines driven as keys go down and up, and every P3 read
+// answered with the four key lines.
 #include <string>
 #include <vector>
 
@@ -41,6 +42,31 @@ TEST_F(FourKeyPorts, EveryP3ReadWritesTheFourKeyLines) {
   keyTwo[2] = "AgsiWriteSFR(0xB0, 0x00, 0x10)";
   EXPECT_EQ(WritesOfOneRead(), keyTwo);
   EXPECT_EQ(WritesOfOneRead(), keyTwo);
+}
+
+// A key drives its line the moment it goes down or up, with the write a
+// read would make; a press on a key already held writes nothing. A new
+// window releases the keys held, and their lines go high.
+TEST_F(FourKeyPorts, KeysDriveTheirLinesAtOnce) {
+  host.ResetPorts();
+  const uint8_t& p3 = host.Bus().sfr[0xB0];
+  Toggle();
+  hooks.ClearCallLog();
+  Press(100, 150);  // key 2, P3.4
+  EXPECT_EQ(CallsOf("AgsiWriteSFR"), std::vector<std::string>{"AgsiWriteSFR(0xB0, 0x00, 0x10)"});
+  EXPECT_EQ(p3, 0xEF);
+  Press(100, 150);
+  Release(10, 10);  // off the key: it stays held
+  EXPECT_EQ(CallsOf("AgsiWriteSFR").size(), 1u);
+  Press(100, 30);  // key 0, P3.2, as well
+  EXPECT_EQ(p3, 0xEB);
+  Release(100, 150);
+  EXPECT_EQ(p3, 0xFB);
+  EXPECT_EQ(CallsOf("AgsiWriteSFR").back(), "AgsiWriteSFR(0xB0, 0xFF, 0x10)");
+  Toggle();
+  EXPECT_EQ(p3, 0xFB) << "closing the window leaves the key held";
+  Toggle();
+  EXPECT_EQ(p3, 0xFF);
 }
 
 // P3.2..P3.5 follow the keys at every read, whatever the program wrote to
