@@ -29,10 +29,9 @@ TEST_F(BoardSimFixture, FourKeyDemoLightsThePairOfLedsOfEachHeldKey) {
   EXPECT_EQ(LedsShown(), 0xFC);
 }
 
-// The board is open before the program starts, so its first scan cycle comes
-// while the run state is still 0 and blanks every digit but one. The
-// unchanging digits (the blank key, the pulse count, the counter's leading
-// zeros) come back only through the host's periodic refresh.
+// The board is open before the program starts; every digit shows, also the
+// ones that never change (the blank key, the pulse count, the counter's
+// leading zeros).
 TEST_F(BoardSimFixture, FullBoardDemoShowsEveryDigitAndRunsTheLight) {
   Start("Trevalon.dll", "demos\\trevalon-demo.hex");
   RunFor(2.05);
@@ -67,6 +66,32 @@ TEST_F(BoardSimFixture, FullBoardDemoCountsThePulseSource) {
   // switched on at 0.1 s, it has fallen three times by 3.2 s.
   RunFor(3.2, {{"PULSE", 0.1, 0.1}});
   EXPECT_EQ(DecimalShown(DigitsShown(), 2, 2), 3);
+}
+
+// Reset gives the ports 0xFF: the LEDs go dark at once, the digits once the
+// stopped simulation's poll finds the clock standing.
+TEST_F(BoardSimFixture, ResetDarkensTheLedsAndTheDisplay) {
+  Start("Trevalon.dll", "demos\\trevalon-demo.hex");
+  RunFor(0.5);
+  ASSERT_NE(LedsShown(), 0xFF);
+  ASSERT_NE(DigitsShown(), std::vector<uint8_t>(8, kBlank));
+  simulation->Reset();
+  EXPECT_EQ(LedsShown(), 0xFF);
+  Tick();
+  Tick();
+  EXPECT_EQ(DigitsShown(), std::vector<uint8_t>(8, kBlank));
+}
+
+// A program that drives neither the LEDs nor the display, loaded in place of
+// the demo, leaves nothing of the demo's picture.
+TEST_F(BoardSimFixture, AnotherProgramLoadedLeavesNothingOfTheDemosPicture) {
+  Start("Trevalon.dll", "demos\\trevalon-demo.hex");
+  RunFor(0.5);
+  std::string message;
+  ASSERT_TRUE(simulation->LoadProgram("demos\\quennet-demo.hex", message)) << message;
+  RunFor(0.2);
+  EXPECT_EQ(LedsShown(), 0xFF);
+  EXPECT_EQ(DigitsShown(), std::vector<uint8_t>(8, kBlank));
 }
 
 }  // namespace
