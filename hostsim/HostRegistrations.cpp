@@ -13,3 +13,6 @@ size_t HostRegistrations::InterruptCount() const { return state.interrupts.size(
 const HostInterruptRecord* HostRegistrations::Interrupt(size_t index) const {
   return state.interrupts[index].item;
 }
+bool HostRegistrations::AnswersReads(size_t plugin, uint8_t sfr) const {
+  return state.watches.WatchesReads(sfr, static_cast<int>(plugin));
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "AgsiContract.h"
 #include "HostExport.h"
@@ -20,6 +21,9 @@ class AGSIHOST_API HostRegistrations {
   HostDialogRecord* DialogRecord(size_t index) const;
   size_t InterruptCount() const;
   const HostInterruptRecord* Interrupt(size_t index) const;
+  // Whether the plug-in watches the program's reads of the SFR: it answers
+  // them, setting bits of the value read.
+  bool AnswersReads(size_t plugin, uint8_t sfr) const;
 
  private:
   friend class HostSimulator;

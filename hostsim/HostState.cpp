@@ -38,6 +38,13 @@ void WatchLists::Fire(const std::vector<Watch>& watches) {
   for (size_t i = 0; i < watches.size(); ++i) watches[i].callback();
 }
 
+bool WatchLists::WatchesReads(uint8_t sfr, int owner) const {
+  for (const Watch& watch : read[sfr]) {
+    if (watch.owner == owner) return true;
+  }
+  return false;
+}
+
 void WatchLists::Forget(SfrBus& bus, int owner) {
   for (int sfr = 0; sfr < 256; ++sfr) {
     DropOwnedBy(read[sfr], owner);

@@ -63,6 +63,7 @@ class WatchLists {
   bool Add(SfrBus& bus, uint32_t sfr, uint32_t kind, WatchCallback callback, int owner);
   void FireRead(uint8_t sfr) { Fire(read[sfr]); }
   void FireWrite(uint8_t sfr) { Fire(write[sfr]); }
+  bool WatchesReads(uint8_t sfr, int owner) const;
   void Forget(SfrBus& bus, int owner);
 
  private:

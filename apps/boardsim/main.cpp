@@ -37,6 +37,7 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
   for (const std::string& plugin : options.plugins) {
     if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
   }
+  WarnOfSharedPorts(host, stderr);
   Simulation simulation(host);
   std::string program = options.program;
   if (program.empty()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """boardsim.exe: bad arguments and files, and runs that cannot show what they
 run, get a message and a non-zero exit; its usage and version; a headless
-run with two boards writes one snapshot per board."""
+run with two boards warns that both answer reads of P3 and writes one
+snapshot per board."""
 import os
 import struct
 import sys
@@ -75,6 +76,11 @@ def main():
     snapshot = os.path.join(folder, "boards.png")
     result = run(runner, headless + ["--plugin", "Trevalon.dll", "--plugin", "Quennet.dll",
                                      "--press", "P3.2:0:1", "--snapshot", "Z:" + snapshot])
+    warning = ("boardsim: warning: Trevalon.dll and Quennet.dll both answer the program's reads "
+               "of P3, so the program may not see the keys of one of them\n")
+    if result.stderr != warning:
+        failures += 1
+        print(f"FAIL the warning of two boards on P3: stderr {result.stderr!r}")
     for board in ("Trevalon", "Quennet"):
         path = os.path.join(folder, f"boards-{board}.png")
         size = png_size(path) if os.path.exists(path) else None
@@ -82,7 +88,7 @@ def main():
             failures += 1
             print(f"FAIL snapshot of {board}: exit {result.returncode}, size {size}, "
                   f"stderr {result.stderr!r}")
-    print(f"{len(cases) + len(no_windows) + 5 - failures} passed, {failures} failed")
+    print(f"{len(cases) + len(no_windows) + 6 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
