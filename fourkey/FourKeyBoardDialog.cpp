@@ -1,6 +1,7 @@
 #include "FourKeyBoardDialog.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "FourKeyLayout.h"
 #include "FourKeyResources.h"
@@ -14,11 +15,31 @@ const char kLinkText[] = "访问Corvale";
 const char kLinkFace[] = "宋体";
 constexpr int kLinkFontHeight = 12;
 
+LOGFONTA LinkFont() {
+  LOGFONTA look = {};
+  look.lfHeight = kLinkFontHeight;
+  look.lfWeight = FW_NORMAL;
+  look.lfCharSet = DEFAULT_CHARSET;
+  look.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  look.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  look.lfQuality = DRAFT_QUALITY;
+  look.lfPitchAndFamily = FF_SWISS | FIXED_PITCH;
+  std::strcpy(look.lfFaceName, kLinkFace);
+  return look;
+}
+
+// Where a key's picture differs between released and held: its icon.
+CRect KeyIconArea(int key) {
+  const POINT at = kKeyDrawings[key].icon;
+  const SIZE icon = CDC::DrawnIconSize();
+  return CRect(at.x, at.y, at.x + icon.cx, at.y + icon.cy);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(FourKeyBoardDialog, BoardDialog)
 ON_WM_CREATE()
-ON_WM_PAINT()
+ON_WM_DESTROY()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
@@ -43,7 +64,7 @@ void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
   CRect leds = ChildRect(ledColumn.m_hWnd);
   PlaceChild(ledColumn.m_hWnd, CRect(leds.left, leds.top, kLedColumnRight, kLedColumnBottom));
 
-  HWND picture = ::GetDlgItem(m_hWnd, -1);
+  HWND picture = ::GetDlgItem(m_hWnd, IDC_FOURKEY_SCHEMATIC);
   CRect placed = ChildRect(picture);
   const int left = std::max<int>(placed.left, kPictureLeftmost);
   PlaceChild(picture, CRect(left, placed.top, left + placed.Width(), placed.bottom));
@@ -56,36 +77,50 @@ int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
   return 0;
 }
 
-// Paints straight into the window: the keys are redrawn whole on every
-// paint, so no erase is needed and nothing flickers.
-void FourKeyBoardDialog::OnPaint() {
-  CPaintDC dc(this);
-  CPen grey;
-  grey.CreatePen(PS_SOLID, kKeyPenWidth, kKeyBodyGrey);
-  CPen black;
-  black.CreatePen(PS_SOLID, kKeyPenWidth, kKeyShadowBlack);
-  CBrush brush;
-  brush.CreateSolidBrush(kKeyBodyGrey);
-  HPEN oldPen = dc.SelectObject(&black);
-  HBRUSH oldBrush = dc.SelectObject(&brush);
-  dc.SetBkMode(TRANSPARENT);
-
-  DrawKeys(dc, grey, black);
-  CFont font;
-  HFONT oldFont = DrawLink(dc, font);
-
-  dc.SelectObject(oldFont);
-  dc.SelectObject(oldBrush);
-  dc.SelectObject(oldPen);
-  font.DeleteObject();
-  brush.DeleteObject();
-  black.DeleteObject();
-  grey.DeleteObject();
+// The schematic's control loaded its bitmap from the template itself: Windows
+// frees such an image with the control, Wine 8 never does. An image taken
+// back with STM_SETIMAGE is the caller's on both, so the window takes it
+// back and frees it, once.
+void FourKeyBoardDialog::OnDestroy() {
+  const LRESULT image =
+      ::SendDlgItemMessageA(m_hWnd, IDC_FOURKEY_SCHEMATIC, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  if (image) ::DeleteObject(reinterpret_cast<HGDIOBJ>(image));
+  BoardDialog::OnDestroy();
 }
 
-void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
-  HICON held = AfxGetApp()->LoadIcon(IDI_FOURKEY_KEY_HELD);
-  HICON released = AfxGetApp()->LoadIcon(IDI_FOURKEY_KEY_RELEASED);
+void FourKeyBoardDialog::RefreshKeys() {
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    if (fourKeyBoard.ports.keyDown[key] == refreshedKeys[key]) continue;
+    refreshedKeys[key] = fourKeyBoard.ports.keyDown[key];
+    InvalidateRect(KeyIconArea(key), FALSE);
+  }
+}
+
+void FourKeyBoardDialog::DoPaint(CDC& buffer, bool redrawAll) {
+  for (int key = 0; key < kFourKeyCount; ++key) {
+    const uint32_t down = fourKeyBoard.ports.keyDown[key];
+    if (!redrawAll && down == shownKeys[key]) continue;
+    shownKeys[key] = down;
+    const CRect area = KeyIconArea(key);
+    buffer.BitBlt(area.left, area.top, area.Width(), area.Height(),
+                  &Layer(down ? kAllHeld : kAllReleased), area.left, area.top, SRCCOPY);
+  }
+}
+
+// The keys and the link over the window's own background, as the board's
+// paint drew them straight into the window before it kept a buffer.
+void FourKeyBoardDialog::DrawLayer(CDC& dc, int layer) {
+  dc.SelectObject(&Kit().Pen(PS_SOLID, kKeyPenWidth, kKeyShadowBlack));
+  dc.SelectObject(&Kit().Brush(kKeyBodyGrey));
+  dc.SetBkMode(TRANSPARENT);
+  DrawKeys(dc, layer == kAllHeld);
+  DrawLink(dc);
+}
+
+void FourKeyBoardDialog::DrawKeys(CDC& dc, bool held) {
+  CPen& grey = Kit().Pen(PS_SOLID, kKeyPenWidth, kKeyBodyGrey);
+  CPen& black = Kit().Pen(PS_SOLID, kKeyPenWidth, kKeyShadowBlack);
+  const HICON icon = AfxGetApp()->LoadIcon(held ? IDI_FOURKEY_KEY_HELD : IDI_FOURKEY_KEY_RELEASED);
   for (int key = 0; key < kFourKeyCount; ++key) {
     const KeyDrawing& at = kKeyDrawings[key];
     dc.SelectObject(&grey);
@@ -94,29 +129,23 @@ void FourKeyBoardDialog::DrawKeys(CDC& dc, CPen& grey, CPen& black) {
     dc.MoveTo(at.shadow[0].x, at.shadow[0].y);
     dc.LineTo(at.shadow[1].x, at.shadow[1].y);
     dc.LineTo(at.shadow[2].x, at.shadow[2].y);
-    dc.DrawIcon(at.icon.x, at.icon.y, fourKeyBoard.ports.keyDown[key] ? held : released);
+    dc.DrawIcon(at.icon.x, at.icon.y, icon);
     dc.TextOut(at.label.x, at.label.y, kKeys[key].label);
   }
 }
 
-// Leaves the link's font selected; the paint selects back the font it
-// replaced, which this returns.
-HFONT FourKeyBoardDialog::DrawLink(CDC& dc, CFont& font) {
-  font.CreateFont(kLinkFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, FF_SWISS | FIXED_PITCH,
-                  kLinkFace);
-  HFONT oldFont = dc.SelectObject(&font);
+void FourKeyBoardDialog::DrawLink(CDC& dc) {
+  dc.SelectObject(&Kit().Font(LinkFont()));
   dc.SetTextColor(kLinkBlue);
   dc.SetBkMode(TRANSPARENT);
   dc.TextOut(kLinkTextAt.x, kLinkTextAt.y, kLinkText, static_cast<int>(sizeof kLinkText - 1));
-  return oldFont;
 }
 
 void FourKeyBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
   for (int key = 0; key < kFourKeyCount; ++key) {
     if (CRect(kKeys[key].hit).PtInRect(point)) SetKey(key, true);
   }
-  InvalidateRect(nullptr, FALSE);
+  RefreshKeys();
   BoardDialog::OnLButtonDown(flags, point);
 }
 
@@ -129,7 +158,7 @@ void FourKeyBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
   for (int key = 0; key < kFourKeyCount; ++key) {
     if (CRect(kKeys[key].hit).PtInRect(point)) SetKey(key, false);
   }
-  InvalidateRect(nullptr, FALSE);
+  RefreshKeys();
   BoardDialog::OnLButtonUp(flags, point);
 }
 

@@ -15,8 +15,14 @@ class FourKeyBoardDialog : public BoardDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
 
+  // The picture with every key released, and with every key held.
+  enum Variant { kAllReleased, kAllHeld, kVariantCount };
+  int LayerCount() const override { return kVariantCount; }
+  void DrawLayer(CDC& dc, int layer) override;
+  void DoPaint(CDC& buffer, bool redrawAll) override;
+
   int OnCreate(LPCREATESTRUCT create);
-  void OnPaint();
+  void OnDestroy();
   void OnLButtonDown(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
@@ -25,9 +31,14 @@ class FourKeyBoardDialog : public BoardDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void DrawKeys(CDC& dc, CPen& grey, CPen& black);
-  HFONT DrawLink(CDC& dc, CFont& font);
+  void DrawKeys(CDC& dc, bool held);
+  void DrawLink(CDC& dc);
   void KeepControlsClearOfPaintedParts();
+  // Invalidates the keys whose state changed since the last call.
+  void RefreshKeys();
 
   LedColumnCtrl ledColumn;
+  // The key states the last refresh asked for, and those the buffer shows.
+  uint32_t refreshedKeys[kFourKeyCount] = {};
+  uint32_t shownKeys[kFourKeyCount] = {};
 };

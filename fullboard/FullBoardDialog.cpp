@@ -15,7 +15,6 @@ constexpr uint32_t kPulseMask = 0x10;  // P3.4
 
 BEGIN_MESSAGE_MAP(FullBoardDialog, BoardDialog)
 ON_WM_CREATE()
-ON_WM_PAINT()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_TIMER()
@@ -52,6 +51,8 @@ int FullBoardDialog::OnCreate(LPCREATESTRUCT create) {
   pulseOn = 0;
   pulseCount = 0;
   pulseLevel = 0;
+  // Keys held in an earlier window stay held; the first paint shows them.
+  refreshed = CurrentPicture();
   StartRunStatePoll();
   return 0;
 }
@@ -76,7 +77,7 @@ void FullBoardDialog::OnLButtonDown(UINT flags, CPoint point) {
   if (CRect(kLinkArea).PtInRect(point)) {
     OpenMakerPage();
   }
-  InvalidateRect(nullptr, FALSE);
+  RefreshPicture();
   BoardDialog::OnLButtonDown(flags, point);
 }
 
@@ -84,7 +85,7 @@ void FullBoardDialog::OnLButtonUp(UINT flags, CPoint point) {
   for (int k = 0; k < kKeyCount; ++k) {
     if (CRect(kKeys[k].hit).PtInRect(point)) fullBoard.ports.keyDown[k] = 0;
   }
-  InvalidateRect(nullptr, FALSE);
+  RefreshPicture();
   BoardDialog::OnLButtonUp(flags, point);
 }
 
@@ -118,11 +119,7 @@ void FullBoardDialog::OnTimer(UINT_PTR id) {
 // edges. P3.4 is also the keypad's bottom row line.
 void FullBoardDialog::StepPulseSource() {
   pulseLevel = !pulseLevel;
-  InvalidateRect(nullptr, FALSE);
-  if (pulseLevel == 0) {
-    ++pulseCount;
-    hostApi.AgsiWriteSFR(kSfrP3, 0, kPulseMask);
-  } else {
-    hostApi.AgsiWriteSFR(kSfrP3, 0xFF, kPulseMask);
-  }
+  if (pulseLevel == 0) ++pulseCount;
+  RefreshPicture();
+  hostApi.AgsiWriteSFR(kSfrP3, pulseLevel == 0 ? 0 : 0xFF, kPulseMask);
 }

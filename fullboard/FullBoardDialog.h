@@ -19,8 +19,14 @@ class FullBoardDialog : public BoardDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
 
+  // The picture with every key released, the pulse switch off and its LED
+  // dark; and with every key pressed, the switch on and the LED lit.
+  enum Variant { kAllReleased, kAllPressed, kVariantCount };
+  int LayerCount() const override { return kVariantCount; }
+  void DrawLayer(CDC& dc, int layer) override;
+  void DoPaint(CDC& buffer, bool redrawAll) override;
+
   int OnCreate(LPCREATESTRUCT create);
-  void OnPaint();
   void OnLButtonDown(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
   void OnTimer(UINT_PTR id);
@@ -30,12 +36,27 @@ class FullBoardDialog : public BoardDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // What the picture shows of the board's state.
+  struct PictureState {
+    uint32_t keyDown[kKeyCount] = {};
+    bool switchOn = false;
+    bool ledLit = false;
+    int32_t count = 0;
+  };
+
   void FitControlsToPicture();
   void StepPulseSource();
+  PictureState CurrentPicture() const;
+  // Invalidates the parts of the picture that changed since the last call.
+  void RefreshPicture();
+  CRect CountArea() const;
 
   SevenSegCtrl sevenSeg;
   LedColumnCtrl ledColumn;
   uint32_t pulseLevel = 0;
   uint32_t pulseOn = 0;
   int32_t pulseCount = 0;
+  // What the last refresh asked for, and what the buffer shows.
+  PictureState refreshed;
+  PictureState shown;
 };

@@ -52,6 +52,10 @@ constexpr POINT kPanelTitle = {287, 200};
 constexpr int kCountRight = 353;
 constexpr int kCountCharWidth = 8;
 constexpr int kCountTop = 220;
+// The top left corner of the part of the picture any count's text lies in,
+// down to the picture's lower right: room for ten characters, right of the
+// keys and below the switch.
+constexpr POINT kCountArea = {kCountRight - 10 * kCountCharWidth, kCountTop - 2};
 constexpr POINT kPulseSwitch = {301, 160};
 constexpr POINT kPulseLed = {302, 135};
 

@@ -4,7 +4,7 @@
 
 #include "ServiceBinding.h"
 
-BEGIN_MESSAGE_MAP(BoardDialog, CDialog)
+BEGIN_MESSAGE_MAP(BoardDialog, CBufferedWnd<CDialog>)
 ON_WM_ACTIVATE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()

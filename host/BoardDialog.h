@@ -1,6 +1,7 @@
 // What both board windows share of their life as the host sees it: closing
 // and saving their place, focus, the dialog keys and the 250 ms poll that
-// tells whether the simulation runs.
+// tells whether the simulation runs. Both paint through the layer's kept
+// buffer, each supplying only its picture.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +14,10 @@
 constexpr UINT_PTR kRunStateTimer = 1;
 constexpr UINT kRunStatePeriodMs = 250;
 
-class BoardDialog : public CDialog {
+class BoardDialog : public CBufferedWnd<CDialog> {
  public:
   BoardDialog(HostMenuEntry* entry, BoardLife& life)
-      : CDialog(IDD_BOARD), menuEntry(entry), life(life) {}
+      : CBufferedWnd<CDialog>(IDD_BOARD), menuEntry(entry), life(life) {}
 
   // Copies the board's port snapshot into its controls.
   virtual void UpdateFromPorts() = 0;

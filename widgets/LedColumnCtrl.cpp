@@ -9,7 +9,6 @@ constexpr int kBorderWidth = 3;
 constexpr int kRowCount = 8;
 constexpr int kRowPitch = 30;
 constexpr int kIconX = 0;
-constexpr int kIconWidth = 32;
 constexpr int kLabelX = 32;
 constexpr int kLabelDrop = 8;  // a label sits this far below its icon's top
 
@@ -19,7 +18,7 @@ const char* const kRowLabels[kRowCount] = {"P1.0", "P1.1", "P1.2", "P1.3",
 // Where row's LED differs between lit and dark: its icon down to the next
 // row; the icon's two lowest rows, which reach into the next row, are clear.
 CRect LedArea(int row) {
-  return CRect(kIconX, kRowPitch * row, kIconX + kIconWidth, kRowPitch * (row + 1));
+  return CRect(kIconX, kRowPitch * row, kIconX + CDC::DrawnIconSize().cx, kRowPitch * (row + 1));
 }
 
 uint8_t ChangedRows(uint8_t now, uint16_t before) {

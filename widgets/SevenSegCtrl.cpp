@@ -28,18 +28,21 @@ SevenSegCtrl::SevenSegCtrl()
 
 void SevenSegCtrl::SetDigitCount(uint32_t count) { digitCount = std::min(count, kMaxDigits); }
 
+// Called for every refresh request of a scanning program, so it asks the
+// window system for nothing it need not: the digits' places come from the
+// buffer's size, and with no buffer yet the whole control is repainted.
 void SevenSegCtrl::SetDigits(const uint8_t* digits) {
-  const bool countChanged = digitCount != refreshedCount;
+  const KeptPicture& buffer = Buffer();
+  const bool whole = digitCount != refreshedCount || buffer.Empty();
   refreshedCount = digitCount;
-  if (countChanged) InvalidateRect(nullptr, FALSE);
-  CRect client;
-  GetClientRect(client);
+  if (whole) InvalidateRect(nullptr, FALSE);
   const int count = static_cast<int>(digitCount);
   for (int k = 0; k < count; ++k) {
     if (digitBuffer[k] == digits[k]) continue;
     digitBuffer[k] = digits[k];
-    const CRect area = SegmentMap::DigitArea(k, client.Width(), client.Height(), count);
-    if (!countChanged) InvalidateRect(area, FALSE);
+    if (whole) continue;
+    const CRect area = SegmentMap::DigitArea(k, buffer.Width(), buffer.Height(), count);
+    InvalidateRect(area, FALSE);
   }
 }
 

@@ -57,11 +57,7 @@ class CBufferedWnd : public Base {
 };
 
 template <class Base>
-BEGIN_MESSAGE_MAP(CBufferedWnd<Base>, Base)
-ON_WM_PAINT() ON_WM_ERASEBKGND() ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient) END_MESSAGE_MAP()
-
-    template <class Base>
-    void CBufferedWnd<Base>::OnPaint() {
+void CBufferedWnd<Base>::OnPaint() {
   CPaintDC dc(this);
   if (KeptPicture* buffer = Render()) {
     const RECT& area = dc.m_ps.rcPaint;
@@ -102,3 +98,13 @@ KeptPicture* CBufferedWnd<Base>::Render() {
   DoPaint(buffer.Dc(), madeAnew);
   return &buffer;
 }
+
+// The map's macros read as a list; clang-format would take the template's
+// prefix and what follows the map for one expression.
+// clang-format off
+template <class Base>
+BEGIN_MESSAGE_MAP(CBufferedWnd<Base>, Base)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+END_MESSAGE_MAP()

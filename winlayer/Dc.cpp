@@ -99,6 +99,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
 
 BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
+SIZE CDC::DrawnIconSize() { return {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)}; }
+
 CPaintDC::CPaintDC(CWnd* wnd) : m_ps(), m_hWnd(wnd->GetSafeHwnd()) {
   Attach(::BeginPaint(m_hWnd, &m_ps));
 }

@@ -49,6 +49,8 @@ class CDC {
   BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
                   int sourceWidth, int sourceHeight, DWORD rop);
   BOOL DrawIcon(int x, int y, HICON icon);
+  // The size DrawIcon draws every icon at, the system's icon size.
+  static SIZE DrawnIconSize();
 
   HDC m_hDC = nullptr;
 

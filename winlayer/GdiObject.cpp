@@ -45,17 +45,6 @@ BOOL CBitmap::LoadBitmap(UINT id) {
 
 int CBitmap::GetBitmap(BITMAP* info) const { return ::GetObjectA(m_hObject, sizeof(BITMAP), info); }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
-                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
-                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
-                       const char* faceName) {
-  return CreateWith([&] {
-    return ::CreateFontA(height, width, escapement, orientation, weight, italic, underline,
-                         strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
-                         faceName);
-  });
-}
-
 BOOL CFont::CreateFontIndirect(const LOGFONTA& look) {
   return CreateWith([&] { return ::CreateFontIndirectA(&look); });
 }

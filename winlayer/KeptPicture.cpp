@@ -1,7 +1,7 @@
 #include "KeptPicture.h"
 
 bool KeptPicture::Fit(int width, int height) {
-  if (m_dc.GetSafeHdc() && width == m_width && height == m_height) return false;
+  if (m_pixels && width == m_width && height == m_height) return false;
   Release();
   if (width <= 0 || height <= 0) return false;
   if (!m_dc.CreateCompatibleDC(nullptr) || !m_bitmap.CreateTopDownDib(width, height, &m_pixels)) {
@@ -11,6 +11,20 @@ bool KeptPicture::Fit(int width, int height) {
   m_dc.SelectObject(&m_bitmap);
   m_width = width;
   m_height = height;
+  return true;
+}
+
+bool KeptPicture::Load(UINT bitmapId) {
+  Release();
+  BITMAP size = {};
+  if (!m_dc.CreateCompatibleDC(nullptr) || !m_bitmap.LoadBitmap(bitmapId) ||
+      !m_bitmap.GetBitmap(&size)) {
+    Release();
+    return false;
+  }
+  m_dc.SelectObject(&m_bitmap);
+  m_width = size.bmWidth;
+  m_height = size.bmHeight;
   return true;
 }
 

@@ -17,16 +17,20 @@ class KeptPicture {
   // Makes the picture this size unless it already is; true if it was made
   // anew, its pixels then unset. False for an empty size or a failure.
   bool Fit(int width, int height);
+  // The module's bitmap resource, at its own size; its pixels are not at
+  // hand. False on a failure.
+  bool Load(UINT bitmapId);
   // Context first, then its bitmap: deleting the context lets go of the
   // bitmap selected into it, which could not be deleted while selected.
   void Release();
 
-  bool Empty() const { return !m_pixels; }
+  bool Empty() const { return !m_bitmap.GetSafeHandle(); }
   CDC& Dc() { return m_dc; }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  // Row after row from the top, 0x00RRGGBB. Drawing through the context
-  // must be flushed (GdiFlush) before the pixels are read or written.
+  // Row after row from the top, 0x00RRGGBB, for a fitted picture. Drawing
+  // through the context must be flushed (GdiFlush) before the pixels are
+  // read or written.
   uint32_t* Pixels() const { return m_pixels; }
 
  private:

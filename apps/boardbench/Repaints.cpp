@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr int kRepaints = 3000;
+constexpr int kRepaints = 2000;
+// Each figure is the fastest of this many rounds, the one least disturbed by
+// the rest of the machine: Wine's server, which every paint waits for, is
+// shared with whatever else runs.
+constexpr int kRounds = 3;
 // Repaints before the timing starts: the first paint of a window makes what
 // the window keeps for its size.
 constexpr int kWarmUp = 20;
@@ -39,9 +43,14 @@ void PaintInvalidated(HWND board) {
 template <typename Step>
 double MeanMilliseconds(Step step) {
   for (int i = 0; i < kWarmUp; ++i) step(i);
-  const double start = WallSeconds();
-  for (int i = 0; i < kRepaints; ++i) step(i);
-  return (WallSeconds() - start) / kRepaints * 1e3;
+  double fastest = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const double start = WallSeconds();
+    for (int i = 0; i < kRepaints; ++i) step(i);
+    const double mean = (WallSeconds() - start) / kRepaints * 1e3;
+    if (round == 0 || mean < fastest) fastest = mean;
+  }
+  return fastest;
 }
 
 }  // namespace
@@ -78,6 +87,7 @@ bool PrintRepaints() {
     std::printf("%-14s %16.3f %16.3f %16.3f\n", plugin, full, refresh, steady);
   }
   host.Reset();
-  std::printf("(means over %d repaints of the open board, timers held)\n", kRepaints);
+  std::printf("(means over %d repaints of the open board, fastest of %d rounds, timers held)\n",
+              kRepaints, kRounds);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FourKeyBoard.h"
+#include "FourKeyLayout.h"
 #include "ImportDiverter.h"
 
 namespace {
@@ -86,6 +87,23 @@ TEST_F(FourKeyWindow, PaintsHeldKeysPressedLow) {
   for (int key = 0; key < 4; ++key) EXPECT_EQ(capTop(key), key == 1 ? grey : white) << key;
   Release(100, 90);
   EXPECT_EQ(capTop(1), white);
+}
+
+// A click repaints the key it holds or releases, and nothing else.
+TEST_F(FourKeyWindow, RepaintsOnlyTheKeyThatChanged) {
+  WindowPixels{record->window};
+  Press(100, 90);
+  RECT pending = {};
+  ASSERT_TRUE(GetUpdateRect(record->window, &pending, FALSE));
+  const RECT key = fourkey::kKeys[1].hit;
+  EXPECT_GE(pending.left, key.left);
+  EXPECT_LE(pending.right, key.right);
+  EXPECT_GE(pending.top, key.top);
+  EXPECT_LE(pending.bottom, key.bottom + 3) << "the key with its shadow";
+  EXPECT_FALSE(GetUpdateRect(LedColumn(), nullptr, FALSE));
+  WindowPixels{record->window};
+  Release(300, 300);  // off every key: nothing changes
+  EXPECT_FALSE(GetUpdateRect(record->window, nullptr, FALSE));
 }
 
 struct ShellCall {

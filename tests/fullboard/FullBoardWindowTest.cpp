@@ -142,6 +142,60 @@ TEST_F(FullBoardWindow, SwitchingOffHoldsTheLevelAndOnAgainRestartsTheCount) {
       << "on again: continues from the low level";
 }
 
+// What waits for a paint in the window, and whether a control waits too.
+RECT Pending(HWND window) {
+  RECT pending = {};
+  GetUpdateRect(window, &pending, FALSE);
+  return pending;
+}
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// A click repaints the key it holds, a pulse step the LED and the count, and
+// neither the controls nor the rest of the picture.
+TEST_F(FullBoardWindow, RepaintsOnlyThePartsThatChanged) {
+  HWND window = record->window;
+  WindowPixels{window};
+  PressPadKey(5);
+  const RECT face = fullboard::kKeys[5].hit;
+  const RECT key = {face.left, face.top, face.right + 3, face.bottom + 3};  // and its shadow
+  const RECT pending = Pending(window);
+  EXPECT_TRUE(Contains(key, pending))
+      << pending.left << "," << pending.top << " " << pending.right << "," << pending.bottom;
+  EXPECT_FALSE(GetUpdateRect(LedColumn(), nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(DisplayWindow(), nullptr, FALSE));
+  Press(10, 10);  // no key: nothing changed
+  EXPECT_TRUE(Contains(key, Pending(window)));
+  WindowPixels{window};
+
+  SwitchPulse();
+  WindowPixels{window};
+  Steps(2);
+  // Right of the keys, from the LED down.
+  const RECT panel = {fullboard::kKeys[15].hit.right + 3, 90 + 135, 446, 446};
+  EXPECT_TRUE(Contains(panel, Pending(window)));
+  EXPECT_FALSE(GetUpdateRect(LedColumn(), nullptr, FALSE));
+}
+
+// Printed, the controls give their screen pixels.
+TEST_F(FullBoardWindow, ControlsPrintWhatTheScreenShows) {
+  for (uint8_t segments : {0x00, 0xC0, 0xFF}) {
+    ShowOnDigit(3, segments);
+    host.ProgramWrite(kP1, static_cast<uint8_t>(~segments));
+    for (HWND control : {LedColumn(), DisplayWindow()}) {
+      const WindowPixels printed(control);
+      const WindowPixels screen(control, WindowPixels::From::kScreen);
+      int differing = 0;
+      for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) differing += printed.At(x, y) != screen.At(x, y);
+      }
+      EXPECT_EQ(differing, 0) << std::hex << int(segments);
+    }
+  }
+}
+
 // Renders what the pulse panel's lower part should show, title and count,
 // with the panel's own font, and compares it with the window.
 void ExpectPanelText(const WindowPixels& window, const char* count, int countX) {

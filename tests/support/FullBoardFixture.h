@@ -35,6 +35,7 @@ class FullBoardFixture : public BoardFixture {
   std::vector<uint8_t> DigitsShown() const {
     return SevenSegReader::Digits(WindowPixels(DisplayWindow()));
   }
+  HWND LedColumn() const { return GetDlgItem(record->window, IDC_LED_COLUMN); }
 
   // Each digit shows its byte of the eight given, leftmost first.
   void ExpectDigits(const uint8_t (&digits)[8], const std::string& where) {
