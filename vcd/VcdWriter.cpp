@@ -36,6 +36,12 @@ VcdWriter::VcdWriter(std::ostream& out, const Header& header, const std::vector<
 }
 
 bool VcdWriter::Change(size_t index, uint8_t value, uint64_t time) {
+  return Write(index, value, time);
+}
+
+bool VcdWriter::Release(size_t index, uint64_t time) { return Write(index, std::nullopt, time); }
+
+bool VcdWriter::Write(size_t index, std::optional<uint8_t> value, uint64_t time) {
   if (limitReached || closed) return false;
   std::string text = time != lastTime ? TimeLine(time) : std::string();
   text += ValueLine(index, value);
@@ -64,9 +70,9 @@ void VcdWriter::Put(const std::string& text) {
 
 std::string VcdWriter::TimeLine(uint64_t time) { return "#" + std::to_string(time) + "\n"; }
 
-std::string VcdWriter::ValueLine(size_t index, uint8_t value) {
+std::string VcdWriter::ValueLine(size_t index, std::optional<uint8_t> value) {
   std::string line = "b";
-  for (int bit = 7; bit >= 0; --bit) line += (value >> bit) & 1 ? '1' : '0';
+  for (int bit = 7; bit >= 0; --bit) line += !value ? 'z' : (*value >> bit) & 1 ? '1' : '0';
   line += ' ';
   line += Identifier(index);
   line += '\n';

@@ -1,6 +1,7 @@
 // A Value Change Dump of 8-bit vectors: a header declaring them, their
 // values at the start, then one line per change under the time it happened,
-// in units of the timescale.
+// in units of the timescale. A vector may also hold no value (z, high
+// impedance), as a line does while nothing drives it.
 //
 // A size limit bounds the dump. The header and the first values are always
 // written; after them, a change that would leave no room for the closing
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ class VcdWriter {
  public:
   struct Vector {
     std::string name;
-    uint8_t value;  // at the start
+    std::optional<uint8_t> value;  // at the start; none: z
   };
 
   struct Header {
@@ -37,6 +39,8 @@ class VcdWriter {
   // The value is written even when it is the one the vector holds: a
   // repeated event is a change too. False once the dump has ended.
   bool Change(size_t index, uint8_t value, uint64_t time);
+  // Vector `index` holds no value from `time` on.
+  bool Release(size_t index, uint64_t time);
 
   // The run ended at `time`: the last values hold until then.
   void Close(uint64_t time);
@@ -45,9 +49,10 @@ class VcdWriter {
   uint64_t BytesWritten() const { return written; }
 
  private:
+  bool Write(size_t index, std::optional<uint8_t> value, uint64_t time);
   void Put(const std::string& text);
   static std::string TimeLine(uint64_t time);
-  static std::string ValueLine(size_t index, uint8_t value);
+  static std::string ValueLine(size_t index, std::optional<uint8_t> value);
 
   std::ostream& out;
   uint64_t limit;

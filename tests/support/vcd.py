@@ -1,7 +1,8 @@
 """A strict reader of the Value Change Dumps the programs write: 8-bit wire
-vectors in one scope. Anything else, or anything out of order (a change
-before the first time, time going back, an undeclared identifier, a value
-that is not eight binary digits, a missing $end), raises DumpError."""
+vectors in one scope, each value eight binary digits or eight z (no value,
+read as None). Anything else, or anything out of order (a change before the
+first time, time going back, an undeclared identifier, a missing $end),
+raises DumpError."""
 import re
 
 
@@ -77,7 +78,7 @@ def read(path):
         raise DumpError("the last line is not whole")
     time, in_dumpvars = None, False
     for line in body[:-1]:
-        value = re.fullmatch(r"b([01]{8}) (\S)", line)
+        value = re.fullmatch(r"b([01]{8}|z{8}) (\S)", line)
         comment = re.fullmatch(r"\$comment (.*) \$end", line)
         if re.fullmatch(r"#\d+", line):
             if in_dumpvars or (time is not None and int(line[1:]) <= time):
@@ -98,7 +99,8 @@ def read(path):
         elif value and value.group(2) in dump.names:
             if time is None:
                 raise DumpError("a value before the first time")
-            name, number = dump.names[value.group(2)], int(value.group(1), 2)
+            name, bits = dump.names[value.group(2)], value.group(1)
+            number = None if bits == "zzzzzzzz" else int(bits, 2)
             if in_dumpvars:
                 dump.initial[name] = number
             else:

@@ -11,6 +11,7 @@ namespace {
 const VcdWriter::Header kHeader = {"test 1.0", "1 us", "chip"};
 const std::string kStopComment = "$comment the dump stops here: it reached its size limit $end\n";
 
+// P1 starts with no value.
 std::string HeaderText() {
   return "$version test 1.0 $end\n"
          "$timescale 1 us $end\n"
@@ -22,17 +23,18 @@ std::string HeaderText() {
          "#5\n"
          "$dumpvars\n"
          "b11111111 !\n"
-         "b00000000 \"\n"
+         "bzzzzzzzz \"\n"
          "$end\n";
 }
 
 TEST(VcdWriter, ChangesGoUnderTheirTimeAndTheEndTimeCloses) {
   std::ostringstream out;
-  VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", 0x00}}, 5, 1 << 20);
+  VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", std::nullopt}}, 5, 1 << 20);
   EXPECT_TRUE(writer.Change(0, 0x7F, 5));  // at the start time: no second time line
   EXPECT_TRUE(writer.Change(1, 0xA5, 12));
   EXPECT_TRUE(writer.Change(0, 0x80, 12));
   EXPECT_TRUE(writer.Change(0, 0x80, 30));  // the same value again: an event of its own
+  EXPECT_TRUE(writer.Release(1, 30));
   writer.Close(1000);
   writer.Close(2000);  // once only
   EXPECT_EQ(out.str(), HeaderText() +
@@ -42,6 +44,7 @@ TEST(VcdWriter, ChangesGoUnderTheirTimeAndTheEndTimeCloses) {
                            "b10000000 !\n"
                            "#30\n"
                            "b10000000 !\n"
+                           "bzzzzzzzz \"\n"
                            "#1000\n");
   EXPECT_EQ(writer.BytesWritten(), out.str().size());
   EXPECT_FALSE(writer.LimitReached());
@@ -49,7 +52,7 @@ TEST(VcdWriter, ChangesGoUnderTheirTimeAndTheEndTimeCloses) {
 
 TEST(VcdWriter, EndingAtTheLastChangeAddsNoTime) {
   std::ostringstream out;
-  VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", 0x00}}, 5, 1 << 20);
+  VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", std::nullopt}}, 5, 1 << 20);
   writer.Change(1, 0x01, 9);
   writer.Close(9);
   EXPECT_EQ(out.str(), HeaderText() + "#9\nb00000001 \"\n");
@@ -63,7 +66,7 @@ TEST(VcdWriter, StaysWithinEveryLimitAndStopsOnlyWhenFull) {
   const size_t closing = 22 + kStopComment.size();
   for (uint64_t limit = header + closing; limit < header + closing + 300; ++limit) {
     std::ostringstream out;
-    VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", 0x00}}, 5, limit);
+    VcdWriter writer(out, kHeader, {{"P0", 0xFF}, {"P1", std::nullopt}}, 5, limit);
     uint64_t last = 5, time = 5;
     while (writer.Change(time % 2, static_cast<uint8_t>(time), time)) {
       last = time;
