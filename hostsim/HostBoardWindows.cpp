@@ -23,6 +23,7 @@ bool HostBoardWindows::Pump(UINT filter) {
     if (message.message == WM_TIMER && state.virtualTimers && state.IsBoardWindow(message.hwnd)) {
       continue;
     }
+    if (state.filter && state.filter(state.filterContext, message)) continue;
     bool handled = false;
     for (size_t i = 0; i < state.records.size() && !handled; ++i) {
       HWND board = state.records[i].item->window;
@@ -46,3 +47,8 @@ void HostBoardWindows::Tick(UINT_PTR timerId) {
 }
 
 HWND HostBoardWindows::FocusWindow() const { return state.focus; }
+
+void HostBoardWindows::SetMessageFilter(MessageFilter filter, void* context) {
+  state.filter = filter;
+  state.filterContext = context;
+}

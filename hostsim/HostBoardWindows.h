@@ -32,6 +32,11 @@ class AGSIHOST_API HostBoardWindows {
   void Tick(UINT_PTR timerId);
   // The board window a plug-in last named active (AgsiHandleFocus).
   HWND FocusWindow() const;
+  // A filter sees each message the pumps take before any window does; it
+  // returns true for a message it has handled, which then goes no further.
+  // Null: no filter. The host's Reset clears it.
+  using MessageFilter = bool (*)(void* context, const MSG& message);
+  void SetMessageFilter(MessageFilter filter, void* context);
 
  private:
   friend class HostSimulator;

@@ -113,6 +113,8 @@ struct HostState {
   // Board windows.
   HWND focus = nullptr;
   bool virtualTimers = false;
+  bool (*filter)(void* context, const MSG& message) = nullptr;
+  void* filterContext = nullptr;
   size_t refreshRequests = 0;
 
   TestSettings test;
