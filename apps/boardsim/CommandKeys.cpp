@@ -13,7 +13,8 @@ std::wstring KeyNameOf(int command) {
     std::wstring name;
     if (row.modifiers & kControl) name += L"Ctrl+";
     if (row.modifiers & kShift) name += L"Shift+";
-    if (row.key >= VK_F1 && row.key <= VK_F24) return name + L"F" + std::to_wstring(row.key - VK_F1 + 1);
+    if (row.key >= VK_F1 && row.key <= VK_F24)
+      return name + L"F" + std::to_wstring(row.key - VK_F1 + 1);
     return name + static_cast<wchar_t>(row.key);
   }
   return L"";

@@ -3,21 +3,21 @@
 #include <commdlg.h>
 
 #include "AnsiPath.h"
+#include "CommandTexts.h"
+#include "HelpBoxes.h"
 #include "MiddleEllipsis.h"
 #include "TextTable.h"
 
 namespace {
 
 const wchar_t kClassName[] = L"BoardSimulatorHost";
-constexpr int kFirstPluginItem = 100;
-enum Command { kExitItem = 1, kLoadItem, kRunItem, kStopItem, kResetItem, kFreeRunItem };
 constexpr int kWidth = 420;
 constexpr int kHeight = 120;
 constexpr POINT kStatusAt = {10, 10};
 const wchar_t kStatusSeparator[] = L"  -  ";
 
-void AppendText(HMENU menu, UINT id, UINT text) {
-  AppendMenuW(menu, MF_STRING, id, Text(text).c_str());
+void AppendCommand(HMENU menu, CommandId command) {
+  AppendMenuW(menu, MF_STRING, command, MenuTextOf(command).c_str());
 }
 
 void AppendPopup(HMENU bar, HMENU popup, UINT text) {
@@ -64,23 +64,28 @@ void MainWindow::SetStatus(const std::wstring& newState, const std::wstring& new
 HMENU MainWindow::BuildMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
-  AppendText(file, kLoadItem, IDS_MENU_LOAD);
+  AppendCommand(file, kLoadCommand);
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendText(file, kExitItem, IDS_MENU_EXIT);
+  AppendCommand(file, kExitCommand);
   AppendPopup(bar, file, IDS_MENU_FILE);
   simulationMenu = CreatePopupMenu();
-  AppendText(simulationMenu, kRunItem, IDS_MENU_RUN);
-  AppendText(simulationMenu, kStopItem, IDS_MENU_STOP);
-  AppendText(simulationMenu, kResetItem, IDS_MENU_RESET);
+  AppendCommand(simulationMenu, kRunCommand);
+  AppendCommand(simulationMenu, kStopCommand);
+  AppendCommand(simulationMenu, kResetCommand);
   AppendMenuW(simulationMenu, MF_SEPARATOR, 0, nullptr);
-  AppendText(simulationMenu, kFreeRunItem, IDS_MENU_FREE_RUN);
+  AppendCommand(simulationMenu, kFreeRunCommand);
   AppendPopup(bar, simulationMenu, IDS_MENU_SIMULATION);
   HMENU boards = CreatePopupMenu();
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
-    AppendMenuA(boards, MF_STRING, kFirstPluginItem + i, host.Registrations().MenuEntry(i)->text);
+    AppendMenuA(boards, MF_STRING, kFirstPluginCommand + i,
+                host.Registrations().MenuEntry(i)->text);
   }
   AppendPopup(bar, boards, IDS_MENU_PERIPHERALS);
   peripherals = boards;
+  HMENU help = CreatePopupMenu();
+  AppendCommand(help, kHelpCommand);
+  AppendCommand(help, kAboutCommand);
+  AppendPopup(bar, help, IDS_MENU_HELP);
   return bar;
 }
 
@@ -97,8 +102,8 @@ LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      if (HIWORD(wParam) == 0 && lParam == 0) OnCommand(LOWORD(wParam));
+    case WM_COMMAND:  // from a menu (code 0) or a key (1)
+      if (lParam == 0) OnCommand(LOWORD(wParam));
       return 0;
     case WM_INITMENUPOPUP:
       OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
@@ -118,28 +123,34 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnCommand(int id) {
   switch (id) {
-    case kExitItem:
+    case kExitCommand:
       DestroyWindow(window);
       return;
-    case kLoadItem:
+    case kLoadCommand:
       LoadProgram();
       return;
-    case kRunItem:
+    case kRunCommand:
       simulation.SetRunning(true);
       return;
-    case kStopItem:
+    case kStopCommand:
       simulation.SetRunning(false);
       return;
-    case kResetItem:
+    case kResetCommand:
       simulation.Reset();
       return;
-    case kFreeRunItem:
+    case kFreeRunCommand:
       freeRunning = !freeRunning;
       return;
+    case kHelpCommand:
+      ShowHowToUse(window);
+      return;
+    case kAboutCommand:
+      ShowAbout(window);
+      return;
   }
-  if (id >= kFirstPluginItem &&
-      id < kFirstPluginItem + int(host.Registrations().MenuEntryCount())) {
-    host.Boards().ChooseMenuItem(id - kFirstPluginItem);
+  if (id >= kFirstPluginCommand &&
+      id < kFirstPluginCommand + int(host.Registrations().MenuEntryCount())) {
+    host.Boards().ChooseMenuItem(id - kFirstPluginCommand);
   }
 }
 
@@ -187,15 +198,15 @@ void MainWindow::ShowError(const std::wstring& text) {
 void MainWindow::OnInitMenuPopup(HMENU menu) {
   if (menu == simulationMenu) {
     bool running = simulation.Running();
-    EnableMenuItem(menu, kRunItem, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
-    EnableMenuItem(menu, kStopItem, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
-    CheckMenuItem(menu, kFreeRunItem, MF_BYCOMMAND | (freeRunning ? MF_CHECKED : MF_UNCHECKED));
+    EnableMenuItem(menu, kRunCommand, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
+    EnableMenuItem(menu, kStopCommand, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
+    CheckMenuItem(menu, kFreeRunCommand, MF_BYCOMMAND | (freeRunning ? MF_CHECKED : MF_UNCHECKED));
   }
   if (menu != peripherals) return;
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     const HostDialogRecord* record = host.Registrations().MenuEntry(i)->dialog;
     bool open = record && record->window;
-    CheckMenuItem(menu, kFirstPluginItem + i, MF_BYCOMMAND | (open ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, kFirstPluginCommand + i, MF_BYCOMMAND | (open ? MF_CHECKED : MF_UNCHECKED));
   }
 }
 

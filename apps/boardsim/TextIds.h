@@ -26,3 +26,13 @@
 #define IDS_STATUS_RUNNING 150
 #define IDS_STATUS_PAUSED 151
 #define IDS_STATUS_STARTED 152
+
+#define IDS_MENU_HELP 160
+#define IDS_MENU_HOW_TO 161
+#define IDS_MENU_ABOUT 162
+// %1: the lines of IDS_HELP_KEY_LINE, one per key of a command.
+#define IDS_HELP_TEXT 163
+// %1: a key, as in "Shift+F5"; %2: its command.
+#define IDS_HELP_KEY_LINE 164
+// %1: the program's name; %2: its version.
+#define IDS_ABOUT_TEXT 165

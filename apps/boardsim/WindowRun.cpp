@@ -4,6 +4,7 @@
 
 #include "AnsiPath.h"
 #include "ConsoleText.h"
+#include "KeyboardRouting.h"
 #include "MainWindow.h"
 #include "TextTable.h"
 #include "WallClockRun.h"
@@ -33,6 +34,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
     PrintF(stderr, "boardsim: cannot create the main window\n");
     return 1;
   }
+  KeyboardRouting keys(host, window.Handle());
   simulation.SetRunning(true);
   WallClockRun run(host, simulation);
   run.OnSpeedMeasured([&] { ShowStatus(window, simulation, run.Speed()); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardSimFixture.h"
+#include "CommandTexts.h"
 #include "ImportDiverter.h"
 #include "MainWindow.h"
 #include "TextTable.h"
@@ -99,7 +100,7 @@ TEST_F(BoardSimFixture, LoadingAMissingOrBadFileSaysSoUnderTheProgramsName) {
                      reinterpret_cast<void*>(RecordedBox));
   ASSERT_TRUE(dialog.Active() && box.Active());
 
-  const UINT load = ItemWithText(GetSubMenu(GetMenu(window.Handle()), 0), Text(IDS_MENU_LOAD));
+  const UINT load = ItemWithText(GetSubMenu(GetMenu(window.Handle()), 0), MenuTextOf(kLoadCommand));
   ASSERT_NE(load, 0u);
   SendMessageW(window.Handle(), WM_COMMAND, load, 0);
 
