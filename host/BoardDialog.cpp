@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(BoardDialog, CBufferedWnd<CDialog>)
 ON_WM_ACTIVATE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
+ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 BOOL BoardDialog::OnInitDialog() {
@@ -34,6 +35,12 @@ void BoardDialog::OnDestroy() {
   CDialog::OnDestroy();
   KillTimer(kRunStateTimer);
   if (menuEntry->dialog->window == m_hWnd) SaveRectAndForgetWindow();
+}
+
+// The dialog class asks for double-clicks, so a second click soon after the
+// first comes as one; on a board it is a press like any other.
+void BoardDialog::OnLButtonDblClk(UINT flags, CPoint point) {
+  ::SendMessageA(m_hWnd, WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
 }
 
 void BoardDialog::PostNcDestroy() {

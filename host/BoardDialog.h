@@ -31,6 +31,7 @@ class BoardDialog : public CBufferedWnd<CDialog> {
   void OnActivate(UINT state, CWnd* other, BOOL minimized);
   void OnClose();
   void OnDestroy();
+  void OnLButtonDblClk(UINT flags, CPoint point);
 
   // The setup step of each board's WM_CREATE, after the default processing.
   void StartRunStatePoll();

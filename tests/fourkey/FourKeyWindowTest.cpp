@@ -59,6 +59,16 @@ TEST_F(FourKeyWindow, AKeyReleasedElsewhereStaysHeld) {
   EXPECT_EQ(HeldKeys(), 0b0010u);
 }
 
+// Windows turns a second click soon after the first into a double-click;
+// on the board it is a press like the first.
+TEST_F(FourKeyWindow, ASecondClickSoonAfterTheFirstPressesTheKeyAgain) {
+  Click(100, 90);
+  Mouse(WM_LBUTTONDBLCLK, 100, 90);
+  EXPECT_EQ(HeldKeys(), 0b0010u);
+  Release(100, 90);
+  EXPECT_EQ(HeldKeys(), 0u);
+}
+
 TEST_F(FourKeyWindow, HeldKeysOutliveTheWindowUntilANewOneOpens) {
   Press(100, 30);
   Press(100, 210);

@@ -74,6 +74,24 @@ TEST_F(FullBoardWindow, KeyIsReleasedOnlyOverItsOwnRectangle) {
   EXPECT_EQ(ReadP3After(0xDF), 0xDF);
 }
 
+// Windows turns a second click soon after the first into a double-click;
+// on the board it is a click like the first.
+TEST_F(FullBoardWindow, ASecondClickSoonAfterTheFirstCountsAsAClick) {
+  const POINT five = fullboard::kKeys[10].centre;  // row P3.5, column P3.1
+  Click(five.x, five.y);
+  Mouse(WM_LBUTTONDBLCLK, five.x, five.y);
+  EXPECT_EQ(ReadP3After(0xDF), 0xDD);
+  Release(five.x, five.y);
+
+  const POINT pulse = CentreOf(fullboard::kPulseSwitchArea);
+  Click(pulse.x, pulse.y);
+  Mouse(WM_LBUTTONDBLCLK, pulse.x, pulse.y);
+  Release(pulse.x, pulse.y);
+  hooks.ClearCallLog();
+  Steps(2);
+  EXPECT_TRUE(CallsOf("AgsiWriteSFR").empty()) << "switched on and off again";
+}
+
 TEST_F(FullBoardWindow, HeldKeyOutlivesTheWindow) {
   PressPadKey(3);  // "C": row P3.7, column P3.0
   Toggle();
