@@ -6,11 +6,11 @@
 #include "CommandTexts.h"
 #include "HelpBoxes.h"
 #include "MiddleEllipsis.h"
+#include "RunPlacement.h"
 #include "TextTable.h"
 
 namespace {
 
-const wchar_t kClassName[] = L"BoardSimulatorHost";
 constexpr int kWidth = 420;
 constexpr int kHeight = 120;
 constexpr POINT kStatusAt = {10, 10};
@@ -111,6 +111,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_WINDOWPOSCHANGED:
+      if (!IsIconic(window) && !IsZoomed(window)) GetWindowRect(window, &lastPlace);
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_DESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window = nullptr;
@@ -150,8 +153,25 @@ void MainWindow::OnCommand(int id) {
   }
   if (id >= kFirstPluginCommand &&
       id < kFirstPluginCommand + int(host.Registrations().MenuEntryCount())) {
-    host.Boards().ChooseMenuItem(id - kFirstPluginCommand);
+    const size_t item = id - kFirstPluginCommand;
+    host.Boards().ChooseMenuItem(item);
+    PlaceReopenedBoard(*host.Registrations().MenuEntry(item)->dialog);
+    openBoards = OpenBoardCount();
   }
+}
+
+size_t MainWindow::OpenBoardCount() const {
+  size_t open = 0;
+  for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
+    if (host.Registrations().MenuEntry(i)->dialog->window) ++open;
+  }
+  return open;
+}
+
+void MainWindow::WatchBoards() {
+  const size_t open = OpenBoardCount();
+  if (open == 0 && openBoards > 0 && window) DestroyWindow(window);
+  openBoards = open;
 }
 
 // The open dialog does not check that the file exists: its own box for a

@@ -12,6 +12,8 @@
 
 class MainWindow {
  public:
+  static constexpr const wchar_t* kClassName = L"BoardSimulatorHost";
+
   MainWindow(HostSimulator& host, Simulation& simulation);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
@@ -24,6 +26,12 @@ class MainWindow {
   void SetStatus(const std::wstring& state, const std::wstring& program);
   bool FreeRunning() const { return freeRunning; }
   void SetFreeRunning(bool on) { freeRunning = on; }
+  // Where the window was last, neither minimised nor maximised; still known
+  // once it is gone.
+  const RECT& LastPlace() const { return lastPlace; }
+  // Ends the run once the user has closed its last open board at the
+  // board's own window; boards closed from the menu leave the run going.
+  void WatchBoards();
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,6 +44,7 @@ class MainWindow {
   void OnInitMenuPopup(HMENU menu);
   void OnPaint();
   HMENU BuildMenu();
+  size_t OpenBoardCount() const;
 
   HostSimulator& host;
   Simulation& simulation;
@@ -45,4 +54,6 @@ class MainWindow {
   HMENU peripherals = nullptr;
   std::wstring state;
   std::wstring program;
+  RECT lastPlace = {};
+  size_t openBoards = 0;
 };

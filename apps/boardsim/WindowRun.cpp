@@ -6,6 +6,8 @@
 #include "ConsoleText.h"
 #include "KeyboardRouting.h"
 #include "MainWindow.h"
+#include "RunPlacement.h"
+#include "Settings.h"
 #include "TextTable.h"
 #include "WallClockRun.h"
 
@@ -28,16 +30,27 @@ void ShowStatus(MainWindow& window, const Simulation& simulation, std::optional<
 }  // namespace
 
 int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
+  const std::filesystem::path settingsFile = SettingsFile();
+  Settings settings = LoadSettings(settingsFile);
   MainWindow window(host, simulation);
   window.SetFreeRunning(freeRunning);
-  if (!window.Create(true)) {
+  if (!window.Create(false)) {
     PrintF(stderr, "boardsim: cannot create the main window\n");
     return 1;
   }
+  PlaceWindows(host, window.Handle(), settings);
   KeyboardRouting keys(host, window.Handle());
   simulation.SetRunning(true);
   WallClockRun run(host, simulation);
   run.OnSpeedMeasured([&] { ShowStatus(window, simulation, run.Speed()); });
-  while (run.Turn()) run.SetFreeRunning(window.FreeRunning());
+  while (run.Turn()) {
+    run.SetFreeRunning(window.FreeRunning());
+    window.WatchBoards();
+  }
+  RememberPlaces(host, window.LastPlace(), settings);
+  if (!SaveSettings(settingsFile, settings)) {
+    PrintF(stderr, "boardsim: cannot write the settings file %s\n",
+           AnsiFromPath(settingsFile).c_str());
+  }
   return 0;
 }

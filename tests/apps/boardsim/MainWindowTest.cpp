@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardSimFixture.h"
+#include "CommandIds.h"
 #include "CommandTexts.h"
 #include "ImportDiverter.h"
 #include "MainWindow.h"
@@ -61,6 +62,40 @@ BOOL WINAPI AnsweredOpenDialog(OPENFILENAMEW* dialog) {
   if (asked.size() > answers.size()) return FALSE;
   wcsncpy(dialog->lpstrFile, answers[asked.size() - 1].c_str(), dialog->nMaxFile);
   return TRUE;
+}
+
+// The run ends when its last board is closed at the board, not from the
+// menu; a board opened again goes back where it was closed.
+TEST_F(BoardSimFixture, ClosingTheLastBoardAtItsWindowEndsTheRun) {
+  simulation = std::make_unique<Simulation>(host);
+  Load("Quennet.dll");
+  Load("Trevalon.dll");
+  MainWindow window(host, *simulation);
+  ASSERT_TRUE(window.Create(false));
+  const UINT quennet = kFirstPluginCommand, trevalon = kFirstPluginCommand + 1;
+  SendMessageA(window.Handle(), WM_COMMAND, quennet, 0);
+  SendMessageA(window.Handle(), WM_COMMAND, trevalon, 0);
+  HostDialogRecord* fourKey = host.Registrations().MenuEntry(0)->dialog;
+  SetWindowPos(fourKey->window, nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window.WatchBoards();
+
+  SendMessageA(fourKey->window, WM_CLOSE, 0, 0);
+  window.WatchBoards();
+  ASSERT_TRUE(IsWindow(window.Handle())) << "one board is still open";
+  SendMessageA(window.Handle(), WM_COMMAND, quennet, 0);
+  RECT place;
+  GetWindowRect(fourKey->window, &place);
+  EXPECT_EQ(place.left, 123);
+  EXPECT_EQ(place.top, 45);
+
+  SendMessageA(window.Handle(), WM_COMMAND, trevalon, 0);  // closed from the menu
+  window.WatchBoards();
+  ASSERT_TRUE(IsWindow(window.Handle()));
+  SendMessageA(fourKey->window, WM_CLOSE, 0, 0);
+  window.WatchBoards();
+  EXPECT_EQ(window.Handle(), nullptr);
+  MSG quit;
+  EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 struct Box {

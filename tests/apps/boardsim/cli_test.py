@@ -3,6 +3,7 @@
 run, get a message and a non-zero exit; its usage and version; a headless
 run with two boards warns that both answer reads of P3 and writes one
 snapshot per board."""
+import glob
 import os
 import struct
 import sys
@@ -88,7 +89,15 @@ def main():
             failures += 1
             print(f"FAIL snapshot of {board}: exit {result.returncode}, size {size}, "
                   f"stderr {result.stderr!r}")
-    print(f"{len(cases) + len(no_windows) + 6 - failures} passed, {failures} failed")
+    # The settings file belongs to window runs alone.
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    prefix = os.environ.get("BOARDS_WINEPREFIX") or os.path.join(root, "build", "wineprefix")
+    made = glob.glob(os.path.join(prefix, "drive_c", "users", "*", "AppData", "Roaming",
+                                  "TeachingBoards", "boardsim.ini"))
+    if made:
+        failures += 1
+        print(f"FAIL headless runs made the settings file {made}")
+    print(f"{len(cases) + len(no_windows) + 7 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
