@@ -14,10 +14,11 @@ struct CommandText {
 };
 
 constexpr CommandText kCommandTexts[] = {
-    {kLoadCommand, IDS_MENU_LOAD},   {kExitCommand, IDS_MENU_EXIT},
-    {kRunCommand, IDS_MENU_RUN},     {kStopCommand, IDS_MENU_STOP},
-    {kResetCommand, IDS_MENU_RESET}, {kFreeRunCommand, IDS_MENU_FREE_RUN},
-    {kHelpCommand, IDS_MENU_HOW_TO}, {kAboutCommand, IDS_MENU_ABOUT},
+    {kLoadCommand, IDS_MENU_LOAD},        {kReloadCommand, IDS_MENU_RELOAD},
+    {kExitCommand, IDS_MENU_EXIT},        {kRunCommand, IDS_MENU_RUN},
+    {kStopCommand, IDS_MENU_STOP},        {kResetCommand, IDS_MENU_RESET},
+    {kFreeRunCommand, IDS_MENU_FREE_RUN}, {kHelpCommand, IDS_MENU_HOW_TO},
+    {kAboutCommand, IDS_MENU_ABOUT},
 };
 
 // The command's menu text in the user's language, with its key after a tab

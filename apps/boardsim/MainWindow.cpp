@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
 #include "AnsiPath.h"
 #include "CommandTexts.h"
 #include "HelpBoxes.h"
@@ -12,6 +14,10 @@
 namespace {
 
 constexpr int kWidth = 420;
+constexpr size_t kMostRecent = 8;
+constexpr int kRecentWidth = 60;  // characters of a recent program's path in the menu
+constexpr UINT_PTR kWatchTimer = 1;
+constexpr UINT kWatchMilliseconds = 500;
 constexpr int kHeight = 120;
 constexpr POINT kStatusAt = {10, 10};
 const wchar_t kStatusSeparator[] = L"  -  ";
@@ -48,8 +54,11 @@ bool MainWindow::Create(bool visible) {
   window = CreateWindowExW(0, kClassName, Text(IDS_PROGRAM_NAME).c_str(), WS_OVERLAPPEDWINDOW,
                            CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, nullptr, BuildMenu(),
                            windowClass.hInstance, this);
-  if (window && visible) ShowWindow(window, SW_SHOWNORMAL);
-  return window != nullptr;
+  if (!window) return false;
+  if (!simulation.ProgramPath().empty()) NoteLoaded();
+  SetTimer(window, kWatchTimer, kWatchMilliseconds, nullptr);
+  if (visible) ShowWindow(window, SW_SHOWNORMAL);
+  return true;
 }
 
 void MainWindow::SetStatus(const std::wstring& newState, const std::wstring& newProgram) {
@@ -63,11 +72,9 @@ void MainWindow::SetStatus(const std::wstring& newState, const std::wstring& new
 // take as they stand.
 HMENU MainWindow::BuildMenu() {
   HMENU bar = CreateMenu();
-  HMENU file = CreatePopupMenu();
-  AppendCommand(file, kLoadCommand);
-  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendCommand(file, kExitCommand);
-  AppendPopup(bar, file, IDS_MENU_FILE);
+  fileMenu = CreatePopupMenu();
+  FillFileMenu();
+  AppendPopup(bar, fileMenu, IDS_MENU_FILE);
   simulationMenu = CreatePopupMenu();
   AppendCommand(simulationMenu, kRunCommand);
   AppendCommand(simulationMenu, kStopCommand);
@@ -87,6 +94,44 @@ HMENU MainWindow::BuildMenu() {
   AppendCommand(help, kAboutCommand);
   AppendPopup(bar, help, IDS_MENU_HELP);
   return bar;
+}
+
+// Load, Reload, the recent programs, Exit; made anew each time it opens, as
+// the recent programs change.
+void MainWindow::FillFileMenu() {
+  while (GetMenuItemCount(fileMenu) > 0) DeleteMenu(fileMenu, 0, MF_BYPOSITION);
+  AppendCommand(fileMenu, kLoadCommand);
+  AppendCommand(fileMenu, kReloadCommand);
+  AppendMenuW(fileMenu, MF_SEPARATOR, 0, nullptr);
+  for (size_t i = 0; i < recent.size(); ++i) {
+    const std::wstring path =
+        ShortenInMiddle(recent[i].wstring(), kRecentWidth,
+                        [](const std::wstring& text) { return int(text.size()); });
+    const std::wstring item = Fill(Text(IDS_MENU_RECENT_ITEM), {std::to_wstring(i + 1), path});
+    AppendMenuW(fileMenu, MF_STRING, kFirstRecentCommand + i, item.c_str());
+  }
+  if (!recent.empty()) AppendMenuW(fileMenu, MF_SEPARATOR, 0, nullptr);
+  AppendCommand(fileMenu, kExitCommand);
+}
+
+void MainWindow::SetRecentPrograms(std::vector<std::filesystem::path> programs) {
+  recent = std::move(programs);
+  if (recent.size() > kMostRecent) recent.resize(kMostRecent);
+}
+
+// The program now loaded heads the recent ones, by its whole path, and its
+// file is watched.
+void MainWindow::NoteLoaded() {
+  std::error_code unknown;
+  const std::filesystem::path program =
+      std::filesystem::absolute(PathFromAnsi(simulation.ProgramPath()), unknown).make_preferred();
+  auto same = [&](const std::filesystem::path& other) {
+    return _wcsicmp(other.c_str(), program.c_str()) == 0;
+  };
+  recent.erase(std::remove_if(recent.begin(), recent.end(), same), recent.end());
+  recent.insert(recent.begin(), program);
+  if (recent.size() > kMostRecent) recent.resize(kMostRecent);
+  watch.Watch(program);
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -111,6 +156,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_TIMER:
+      if (wParam == kWatchTimer && watch.Changed()) Load(simulation.ProgramPath());
+      return 0;
     case WM_WINDOWPOSCHANGED:
       if (!IsIconic(window) && !IsZoomed(window)) GetWindowRect(window, &lastPlace);
       return DefWindowProcW(window, message, wParam, lParam);
@@ -132,6 +180,9 @@ void MainWindow::OnCommand(int id) {
     case kLoadCommand:
       LoadProgram();
       return;
+    case kReloadCommand:
+      Load(simulation.ProgramPath());
+      return;
     case kRunCommand:
       simulation.SetRunning(true);
       return;
@@ -150,6 +201,10 @@ void MainWindow::OnCommand(int id) {
     case kAboutCommand:
       ShowAbout(window);
       return;
+  }
+  if (id >= kFirstRecentCommand && id < kFirstRecentCommand + int(recent.size())) {
+    Load(AnsiFromPath(recent[id - kFirstRecentCommand]));
+    return;
   }
   if (id >= kFirstPluginCommand &&
       id < kFirstPluginCommand + int(host.Registrations().MenuEntryCount())) {
@@ -207,7 +262,9 @@ void MainWindow::Load(const std::string& path) {
   std::string message;
   if (!simulation.LoadProgram(path, message)) {
     ShowError(Text(IDS_LOAD_FAILED) + L"\n\n" + WideFromAnsi(message));
+    return;
   }
+  NoteLoaded();
 }
 
 void MainWindow::ShowError(const std::wstring& text) {
@@ -216,6 +273,7 @@ void MainWindow::ShowError(const std::wstring& text) {
 
 // A board's item is checked while its window is open.
 void MainWindow::OnInitMenuPopup(HMENU menu) {
+  if (menu == fileMenu) FillFileMenu();
   if (menu == simulationMenu) {
     bool running = simulation.Running();
     EnableMenuItem(menu, kRunCommand, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));

@@ -5,9 +5,12 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HostSimulator.h"
+#include "ProgramWatch.h"
 #include "Simulation.h"
 
 class MainWindow {
@@ -32,6 +35,11 @@ class MainWindow {
   // Ends the run once the user has closed its last open board at the
   // board's own window; boards closed from the menu leave the run going.
   void WatchBoards();
+  // The programs loaded last, most recent first, which the File menu offers
+  // again. Every program loaded joins them, the first one too, and the file
+  // of the one loaded is watched: when it changes, it is loaded anew.
+  void SetRecentPrograms(std::vector<std::filesystem::path> programs);
+  const std::vector<std::filesystem::path>& RecentPrograms() const { return recent; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -44,11 +52,14 @@ class MainWindow {
   void OnInitMenuPopup(HMENU menu);
   void OnPaint();
   HMENU BuildMenu();
+  void FillFileMenu();
+  void NoteLoaded();
   size_t OpenBoardCount() const;
 
   HostSimulator& host;
   Simulation& simulation;
   HWND window = nullptr;
+  HMENU fileMenu = nullptr;
   HMENU simulationMenu = nullptr;
   bool freeRunning = false;
   HMENU peripherals = nullptr;
@@ -56,4 +67,6 @@ class MainWindow {
   std::wstring program;
   RECT lastPlace = {};
   size_t openBoards = 0;
+  std::vector<std::filesystem::path> recent;
+  ProgramWatch watch;
 };

@@ -7,6 +7,9 @@
 #define IDS_MENU_FILE 110
 #define IDS_MENU_LOAD 111
 #define IDS_MENU_EXIT 112
+#define IDS_MENU_RELOAD 113
+// %1: the number of a recent program, 1 for the latest; %2: its path.
+#define IDS_MENU_RECENT_ITEM 114
 #define IDS_MENU_SIMULATION 120
 #define IDS_MENU_RUN 121
 #define IDS_MENU_STOP 122

@@ -34,6 +34,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   Settings settings = LoadSettings(settingsFile);
   MainWindow window(host, simulation);
   window.SetFreeRunning(freeRunning);
+  window.SetRecentPrograms(settings.recent);
   if (!window.Create(false)) {
     PrintF(stderr, "boardsim: cannot create the main window\n");
     return 1;
@@ -48,6 +49,7 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
     window.WatchBoards();
   }
   RememberPlaces(host, window.LastPlace(), settings);
+  settings.recent = window.RecentPrograms();
   if (!SaveSettings(settingsFile, settings)) {
     PrintF(stderr, "boardsim: cannot write the settings file %s\n",
            AnsiFromPath(settingsFile).c_str());

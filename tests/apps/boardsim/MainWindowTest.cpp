@@ -5,14 +5,17 @@
 // After windows.h, which it needs.
 #include <commdlg.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "AnsiPath.h"
 #include "BoardSimFixture.h"
 #include "CommandIds.h"
 #include "CommandTexts.h"
 #include "ImportDiverter.h"
 #include "MainWindow.h"
+#include "ProgramWatch.h"
 #include "TextTable.h"
 
 namespace {
@@ -149,6 +152,79 @@ TEST_F(BoardSimFixture, LoadingAMissingOrBadFileSaysSoUnderTheProgramsName) {
   EXPECT_EQ(boxes[1].text.find(Text(IDS_LOAD_FAILED)), 0u);
   EXPECT_NE(boxes[1].text.find(L"不是程序.hex"), std::wstring::npos) << "the loader's cause";
   _wremove(bad.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A program of one long jump, to the address given, as Intel HEX.
+void WriteJump(const std::filesystem::path& file, uint16_t target) {
+  char text[64];
+  const unsigned sum = (0x100 - ((3 + 2 + (target >> 8) + (target & 0xFF)) & 0xFF)) & 0xFF;
+  std::snprintf(text, sizeof text, ":0300000002%04X%02X\n:00000001FF\n", target, sum);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+class ProgramFiles : public BoardSimFixture {
+ protected:
+  void SetUp() override {
+    BoardSimFixture::SetUp();
+    folder = std::filesystem::temp_directory_path() / L"boardsim-program-files";
+    std::filesystem::create_directories(folder);
+    first = folder / L"第一次.ihx";
+    second = folder / L"second.ihx";
+    WriteJump(first, 0x0003);
+    WriteJump(second, 0x0100);
+    simulation = std::make_unique<Simulation>(host);
+  }
+  void TearDown() override {
+    BoardSimFixture::TearDown();
+    std::filesystem::remove_all(folder);
+  }
+
+  uint16_t JumpTarget() {
+    const auto& code = simulation->Core().State().code;
+    return static_cast<uint16_t>(code[1] << 8 | code[2]);
+  }
+
+  std::filesystem::path folder, first, second;
+};
+
+TEST_F(ProgramFiles, AChangedFileIsLoadedAgainOnceItHasSettled) {
+  ProgramWatch watch;
+  watch.Watch(first);
+  EXPECT_FALSE(watch.Changed());
+  WriteJump(first, 0x1234);
+  EXPECT_FALSE(watch.Changed()) << "perhaps still being written";
+  EXPECT_TRUE(watch.Changed());
+  EXPECT_FALSE(watch.Changed()) << "once per change";
+  std::filesystem::remove(first);
+  EXPECT_FALSE(watch.Changed()) << "a missing file is no change";
+  WriteJump(first, 0x0003);
+  EXPECT_FALSE(watch.Changed());
+  EXPECT_TRUE(watch.Changed());
+}
+
+TEST_F(ProgramFiles, TheWindowReloadsAChangedProgramAndOffersTheRecentOnes) {
+  std::string message;
+  ASSERT_TRUE(simulation->LoadProgram(AnsiFromPath(first), message)) << message;
+  MainWindow window(host, *simulation);
+  window.SetRecentPrograms({second, L"Z:\\gone\\old.ihx"});
+  ASSERT_TRUE(window.Create(false));
+  EXPECT_EQ(window.RecentPrograms(),
+            (std::vector<std::filesystem::path>{first, second, L"Z:\\gone\\old.ihx"}));
+
+  WriteJump(first, 0x0200);
+  for (int tick = 0; tick < 2; ++tick) SendMessageW(window.Handle(), WM_TIMER, 1, 0);
+  EXPECT_EQ(JumpTarget(), 0x0200) << "compiled again";
+
+  SendMessageW(window.Handle(), WM_COMMAND, kFirstRecentCommand + 1, 0);
+  EXPECT_EQ(JumpTarget(), 0x0100);
+  EXPECT_EQ(window.RecentPrograms().front(), second);
+  WriteJump(second, 0x0300);
+  SendMessageW(window.Handle(), WM_COMMAND, kReloadCommand, 0);
+  EXPECT_EQ(JumpTarget(), 0x0300);
 }
 
 }  // namespace
