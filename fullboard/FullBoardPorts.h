@@ -7,7 +7,7 @@
 
 #include "DisplayPersistence.h"
 
-// All 0 at load.
+// The port words, flags and keys all 0 at load.
 struct FullBoardPorts {
   uint32_t p0Current;
   uint32_t p1Current;
