@@ -2,8 +2,6 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
-
 #include "AnsiPath.h"
 #include "CommandTexts.h"
 #include "HelpBoxes.h"
@@ -14,7 +12,6 @@
 namespace {
 
 constexpr int kWidth = 420;
-constexpr size_t kMostRecent = 8;
 constexpr int kRecentWidth = 60;  // characters of a recent program's path in the menu
 constexpr UINT_PTR kWatchTimer = 1;
 constexpr UINT kWatchMilliseconds = 500;
@@ -116,7 +113,6 @@ void MainWindow::FillFileMenu() {
 
 void MainWindow::SetRecentPrograms(std::vector<std::filesystem::path> programs) {
   recent = std::move(programs);
-  if (recent.size() > kMostRecent) recent.resize(kMostRecent);
 }
 
 // The program now loaded heads the recent ones, by its whole path, and its
@@ -125,12 +121,7 @@ void MainWindow::NoteLoaded() {
   std::error_code unknown;
   const std::filesystem::path program =
       std::filesystem::absolute(PathFromAnsi(simulation.ProgramPath()), unknown).make_preferred();
-  auto same = [&](const std::filesystem::path& other) {
-    return _wcsicmp(other.c_str(), program.c_str()) == 0;
-  };
-  recent.erase(std::remove_if(recent.begin(), recent.end(), same), recent.end());
-  recent.insert(recent.begin(), program);
-  if (recent.size() > kMostRecent) recent.resize(kMostRecent);
+  PutFirst(recent, program);
   watch.Watch(program);
 }
 

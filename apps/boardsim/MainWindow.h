@@ -11,6 +11,7 @@
 
 #include "HostSimulator.h"
 #include "ProgramWatch.h"
+#include "Settings.h"
 #include "Simulation.h"
 
 class MainWindow {

@@ -2,12 +2,16 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
 const char kHeader[] = "boardsim settings 1";
+constexpr size_t kMostRecent = 8;
+const wchar_t kSettingsLock[] = L"BoardSimulatorSettings";
+constexpr DWORD kMostWaitMilliseconds = 5000;
 
 // Fields are parted by tabs, which no Windows file name holds.
 std::vector<std::string> Fields(const std::string& line) {
@@ -90,4 +94,27 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {
   out << FormatSettings(settings);
   out.close();
   return !out.fail();
+}
+
+void PutFirst(std::vector<std::filesystem::path>& recent, const std::filesystem::path& program) {
+  auto same = [&](const std::filesystem::path& other) {
+    return _wcsicmp(other.c_str(), program.c_str()) == 0;
+  };
+  recent.erase(std::remove_if(recent.begin(), recent.end(), same), recent.end());
+  recent.insert(recent.begin(), program);
+  if (recent.size() > kMostRecent) recent.resize(kMostRecent);
+}
+
+bool UpdateSettings(const std::filesystem::path& file,
+                    const std::function<void(Settings&)>& change) {
+  HANDLE lock = CreateMutexW(nullptr, FALSE, kSettingsLock);
+  if (lock) WaitForSingleObject(lock, kMostWaitMilliseconds);
+  Settings settings = LoadSettings(file);
+  change(settings);
+  const bool saved = SaveSettings(file, settings);
+  if (lock) {
+    ReleaseMutex(lock);
+    CloseHandle(lock);
+  }
+  return saved;
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,9 +24,17 @@ struct Settings {
 std::string FormatSettings(const Settings& settings);
 std::optional<Settings> ParseSettings(const std::string& text);
 
+// Puts a program at the head of the recent ones, once, keeping at most eight.
+void PutFirst(std::vector<std::filesystem::path>& recent, const std::filesystem::path& program);
+
 // %APPDATA%\TeachingBoards\boardsim.ini
 std::filesystem::path SettingsFile();
 // Empty settings when the file is missing, unreadable or damaged.
 Settings LoadSettings(const std::filesystem::path& file);
 // Makes the folder when needed; false when the file could not be written.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
+// Reads the file as it is now, lets the change have its way and writes it
+// back, one run of the board simulator at a time: runs that end together
+// each keep what they noted. False when the file could not be written.
+bool UpdateSettings(const std::filesystem::path& file,
+                    const std::function<void(Settings&)>& change);

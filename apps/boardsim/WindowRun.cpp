@@ -48,9 +48,14 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
     run.SetFreeRunning(window.FreeRunning());
     window.WatchBoards();
   }
-  RememberPlaces(host, window.LastPlace(), settings);
-  settings.recent = window.RecentPrograms();
-  if (!SaveSettings(settingsFile, settings)) {
+  const std::vector<std::filesystem::path>& recent = window.RecentPrograms();
+  const bool saved = UpdateSettings(settingsFile, [&](Settings& latest) {
+    RememberPlaces(host, window.LastPlace(), latest);
+    for (auto program = recent.rbegin(); program != recent.rend(); ++program) {
+      PutFirst(latest.recent, *program);
+    }
+  });
+  if (!saved) {
     PrintF(stderr, "boardsim: cannot write the settings file %s\n",
            AnsiFromPath(settingsFile).c_str());
   }

@@ -163,4 +163,26 @@ TEST(Settings, AreMadeOnFirstUseAndAMissingOrDamagedFileGivesNone) {
   std::filesystem::remove_all(folder);
 }
 
+// Two runs that end one after the other each keep what they noted; the
+// later one's programs come first.
+TEST(Settings, RunsEndingTogetherKeepWhatEachNoted) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / L"boardsim-settings-runs" / L"boardsim.ini";
+  std::filesystem::remove_all(file.parent_path());
+  const std::filesystem::path a = L"C:\\a.ihx", b = L"C:\\b.ihx", c = L"C:\\c.ihx";
+  ASSERT_TRUE(UpdateSettings(file, [&](Settings& s) {
+    s.places[{"Quennet", "host"}] = {0, 0, 420, 120};
+    s.recent = {a, b};
+  }));
+  ASSERT_TRUE(UpdateSettings(file, [&](Settings& s) {
+    s.places[{"Trevalon", "host"}] = {420, 0, 872, 120};
+    PutFirst(s.recent, c);
+    PutFirst(s.recent, L"c:\\B.IHX");
+  }));
+  const Settings both = LoadSettings(file);
+  EXPECT_EQ(both.places.size(), 2u);
+  EXPECT_EQ(both.recent, (std::vector<std::filesystem::path>{L"c:\\B.IHX", c, a}));
+  std::filesystem::remove_all(file.parent_path());
+}
+
 }  // namespace
