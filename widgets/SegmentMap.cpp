@@ -22,10 +22,11 @@ constexpr COLORREF AsColorRef(uint32_t pixel) {
 
 }  // namespace
 
+// Called for every changed digit of every refresh request: plain int
+// arithmetic, which no control's size and count can overflow.
 CRect SegmentMap::DigitArea(int k, int width, int height, int digits) {
-  const int left = static_cast<int>(int64_t(k) * width / digits) - kRoundingMargin;
-  const int right =
-      static_cast<int>((int64_t(k + 1) * width + digits - 1) / digits) + kRoundingMargin;
+  const int left = k * width / digits - kRoundingMargin;
+  const int right = ((k + 1) * width + digits - 1) / digits + kRoundingMargin;
   return CRect(std::max(left, 0), 0, std::min(right, width), height);
 }
 
@@ -98,19 +99,12 @@ const uint32_t* SegmentMap::ColoursFor(DigitShapes& digit, uint8_t byte) {
 }
 
 // Near a digit's edges its area overlaps its neighbours'; those pixels AND
-// in what every digit reaching them brings.
+// in what every digit reaching them brings. The digit's own colours go in
+// first, over its whole area.
 void SegmentMap::Compose(int k, const uint8_t* bytes, uint32_t* pixels) {
   const int digits = static_cast<int>(digitShapes.size());
   const CRect& area = digitShapes[k].area;
-  int first = k;
-  while (first > 0 && digitShapes[first - 1].area.right > area.left) --first;
-  int last = k;
-  while (last + 1 < digits && digitShapes[last + 1].area.left < area.right) ++last;
-  for (int y = 0; y < height; ++y) {
-    uint32_t* row = pixels + static_cast<size_t>(y) * width;
-    for (int x = area.left; x < area.right; ++x) row[x] = kWhite;
-  }
-  for (int j = first; j <= last; ++j) {
+  auto bring = [&](int j, bool first) {
     DigitShapes& digit = digitShapes[j];
     const uint32_t* colourOf = ColoursFor(digit, bytes[j]);
     const int left = std::max(area.left, digit.area.left);
@@ -118,8 +112,16 @@ void SegmentMap::Compose(int k, const uint8_t* bytes, uint32_t* pixels) {
     const int stride = digit.area.Width();
     for (int y = 0; y < height; ++y) {
       uint32_t* row = pixels + static_cast<size_t>(y) * width;
-      const uint16_t* shapes = digit.shapes.data() + static_cast<size_t>(y) * stride;
-      for (int x = left; x < right; ++x) row[x] &= colourOf[shapes[x - digit.area.left]];
+      const uint16_t* shapes =
+          digit.shapes.data() + static_cast<size_t>(y) * stride - digit.area.left;
+      if (first) {
+        for (int x = left; x < right; ++x) row[x] = colourOf[shapes[x]];
+      } else {
+        for (int x = left; x < right; ++x) row[x] &= colourOf[shapes[x]];
+      }
     }
-  }
+  };
+  bring(k, true);
+  for (int j = k - 1; j >= 0 && digitShapes[j].area.right > area.left; --j) bring(j, false);
+  for (int j = k + 1; j < digits && digitShapes[j].area.left < area.right; ++j) bring(j, false);
 }
