@@ -48,6 +48,7 @@ END_MESSAGE_MAP()
 
 void FourKeyBoardDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_LED_COLUMN, ledColumn);
+  DDX_Control(dx, IDC_FOURKEY_SCHEMATIC, schematic);
 }
 
 BOOL FourKeyBoardDialog::OnInitDialog() {
@@ -64,7 +65,7 @@ void FourKeyBoardDialog::KeepControlsClearOfPaintedParts() {
   CRect leds = ChildRect(ledColumn.m_hWnd);
   PlaceChild(ledColumn.m_hWnd, CRect(leds.left, leds.top, kLedColumnRight, kLedColumnBottom));
 
-  HWND picture = ::GetDlgItem(m_hWnd, IDC_FOURKEY_SCHEMATIC);
+  HWND picture = schematic.m_hWnd;
   CRect placed = ChildRect(picture);
   const int left = std::max<int>(placed.left, kPictureLeftmost);
   PlaceChild(picture, CRect(left, placed.top, left + placed.Width(), placed.bottom));
@@ -82,8 +83,7 @@ int FourKeyBoardDialog::OnCreate(LPCREATESTRUCT create) {
 // back with STM_SETIMAGE is the caller's on both, so the window takes it
 // back and frees it, once.
 void FourKeyBoardDialog::OnDestroy() {
-  const LRESULT image =
-      ::SendDlgItemMessageA(m_hWnd, IDC_FOURKEY_SCHEMATIC, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  const LRESULT image = schematic.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, 0);
   if (image) ::DeleteObject(reinterpret_cast<HGDIOBJ>(image));
   BoardDialog::OnDestroy();
 }

@@ -38,6 +38,7 @@ class FourKeyBoardDialog : public BoardDialog {
   void RefreshKeys();
 
   LedColumnCtrl ledColumn;
+  CBufferedStatic schematic;
   // The key states the last refresh asked for, and those the buffer shows.
   uint32_t refreshedKeys[kFourKeyCount] = {};
   uint32_t shownKeys[kFourKeyCount] = {};

@@ -27,14 +27,20 @@ uint8_t ChangedRows(uint8_t now, uint16_t before) {
 
 }  // namespace
 
+// One request for the LEDs from the first changed to the last: those between
+// cost the paint a copy of their unchanged pixels, a request a round trip to
+// the window system.
 void LedColumnCtrl::Refresh() {
   const uint8_t changed = ChangedRows(portValue, refreshedValue);
   refreshedValue = portValue;
-  for (int row = 0; row < kRowCount; ++row) {
-    if (!(changed & (1u << row))) continue;
-    const CRect area = LedArea(row);
-    InvalidateRect(area, FALSE);
-  }
+  if (!changed) return;
+  int first = 0;
+  while (!(changed & (1u << first))) ++first;
+  int last = kRowCount - 1;
+  while (!(changed & (1u << last))) --last;
+  const CRect area(LedArea(first).left, LedArea(first).top, LedArea(last).right,
+                   LedArea(last).bottom);
+  InvalidateRect(area, FALSE);
 }
 
 void LedColumnCtrl::DoPaint(CDC& buffer, bool redrawAll) {

@@ -1,6 +1,7 @@
 #pragma once
 // The whole window-class layer in one include.
 #include "App.h"
+#include "BufferedStatic.h"
 #include "BufferedWnd.h"
 #include "Dc.h"
 #include "Dialog.h"

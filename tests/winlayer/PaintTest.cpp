@@ -5,6 +5,7 @@
 
 #include <WinLayer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -180,6 +181,32 @@ TEST(BufferedPaint, ShowsTheWindowsOwnBackgroundWhereItDrawsNothing) {
   const POINT outsidePanel = {client.right - 5, client.bottom - 5};
   EXPECT_EQ(PixelOf(buffered.m_hWnd, outsidePanel.x, outsidePanel.y),
             PixelOf(plain.m_hWnd, outsidePanel.x, outsidePanel.y));
+}
+
+// A kept static shows the pixels the control itself draws, from the first
+// paint on and in every repaint after.
+TEST(BufferedPaint, AKeptStaticShowsWhatTheControlDraws) {
+  auto makeStatic = [] {
+    return CreateWindowExA(0, "Static", "Probe 8051", WS_POPUP | WS_VISIBLE | SS_CENTER, 0, 0, 90,
+                           30, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  };
+  HWND plain = makeStatic();
+  HWND kept = makeStatic();
+  CBufferedStatic keeper;
+  ASSERT_TRUE(keeper.SubclassWindow(kept));
+  for (int paint = 0; paint < 2; ++paint) {
+    UpdateWindow(plain);
+    UpdateWindow(kept);
+    const std::vector<uint32_t> wanted = ClientPixels(plain, false);
+    EXPECT_EQ(ClientPixels(kept, false), wanted) << "paint " << paint;
+    EXPECT_NE(std::count(wanted.begin(), wanted.end(), wanted.front()),
+              static_cast<long>(wanted.size()))
+        << "the text shows";
+    InvalidateRect(plain, nullptr, FALSE);
+    InvalidateRect(kept, nullptr, FALSE);
+  }
+  DestroyWindow(kept);
+  DestroyWindow(plain);
 }
 
 // Repeated invalidations of an area that waits for its paint are one paint;
