@@ -28,7 +28,8 @@ Cpu8051::Cpu8051(SfrBus& bus, SfrObserver* observer)
       clock(bus.clock),
       readWatched(observer ? bus.readWatched : kNoWatches),
       writeWatched(observer ? bus.writeWatched : kNoWatches),
-      observer(observer) {
+      observer(observer),
+      serial(bus.sfr, bus.clock, clockedExtras) {
   Reset();
 }
 
@@ -38,10 +39,22 @@ void Cpu8051::Reset() {
   m.inService = 0;
   m.sampledRequests = 0;
   m.lastP3 = 0xFF;
+  m.lastP1 = 0xFF;
   m.holdOff = false;
+  tconAfterSample = 0x100;
   std::memset(sfrs + 0x80, 0, 0x80);
   sfrs[sfr::P0] = sfrs[sfr::P1] = sfrs[sfr::P2] = sfrs[sfr::P3] = 0xFF;
   sfrs[sfr::SP] = 0x07;
+  serial.Reset();
+}
+
+void Cpu8051::SetChip(Chip chip) {
+  wideChip = chip == kChip8052;
+  clockedExtras = static_cast<uint8_t>(wideChip ? clockedExtras | kTimer2Present
+                                                : clockedExtras & ~kTimer2Present);
+  timer2Requests = wideChip ? t2con::TF2 | t2con::EXF2 : 0;
+  serial.SetTimer2Clocks(wideChip);
+  Reset();
 }
 
 void Cpu8051::LoadCode(const uint8_t* bytes, size_t size) {
@@ -53,17 +66,25 @@ void Cpu8051::UpdateParity() {
 }
 
 unsigned Cpu8051::Step() {
-  const uint8_t opcode = m.code[m.pc++];
+  opcode = m.code[m.pc++];
   const unsigned cycles = kCycleTable[opcode];
   earlyRequests = 0;
-  // The timers run through this instruction's cycles under the controls it
-  // finds; what the instruction writes to TCON or TMOD counts from the next.
-  SamplePins(cycles);
-  AdvanceTimers(cycles);
+  // The timers and the serial port run through this instruction's cycles
+  // under the controls it finds; what it writes counts from the next.
+  SamplePinsIfChanged(cycles);
+  AdvanceClocked(cycles);
   Execute(opcode);
   clock += cycles;
   UpdateParity();
+  // While EA is clear nothing is latched: setting EA writes IE, whose
+  // hold-off boundary latches the requests before any can be taken.
+  if (!(sfrs[sfr::IE] & ie::EA) && !m.holdOff) return cycles;
   return cycles + PollInterrupts();
+}
+
+void Cpu8051::AdvanceTimer2AndSerial(unsigned cycles) {
+  if (wideChip) AdvanceTimer2(cycles);
+  if (serial.Busy() && serial.Advance(clock, cycles)) earlyRequests |= irq::SERIAL;
 }
 
 void Cpu8051::Run(uint64_t cycles) {
@@ -73,6 +94,25 @@ void Cpu8051::Run(uint64_t cycles) {
 
 void Cpu8051::RunSteps(uint64_t steps) {
   for (; steps != 0; --steps) Step();
+}
+
+void Cpu8051::ActOnSfrWrite(uint8_t address, uint8_t value) {
+  const uint64_t instructionEnd = clock + kCycleTable[opcode];
+  switch (address) {
+    case sfr::IE:
+    case sfr::IP:
+      m.holdOff = true;
+      break;
+    case sfr::SBUF:
+      serial.SbufWritten(value, instructionEnd);
+      break;
+    case sfr::T2CON:
+      if (wideChip) serial.ClockControlWritten(instructionEnd);
+      break;
+    default:  // SCON, PCON
+      serial.ClockControlWritten(instructionEnd);
+      break;
+  }
 }
 
 void Cpu8051::Push(uint8_t value) {

@@ -1,20 +1,24 @@
-// An 8051 (MCS-51) core: 128 bytes of internal RAM, 64 KiB each of code and
-// external data memory, timers 0 and 1, external interrupts and the
-// two-level interrupt system. The SFR bus (SFRs, watch flags, clock) belongs
-// to the host; the core reads and writes it in place.
+// An 8051 (MCS-51) core, or an 8052: 128 or 256 bytes of internal RAM, 64 KiB
+// each of code and external data memory, timers 0 and 1 (and timer 2), the
+// serial port, external interrupts and the two-level interrupt system. The
+// SFR bus (SFRs, watch flags, clock) belongs to the host; the core reads and
+// writes it in place.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "AccessWatcher.h"
+#include "SerialPort.h"
 #include "SfrBus.h"
 #include "SfrMap.h"
+#include "SfrNames.h"
 #include "SfrObserver.h"
 
 constexpr size_t kCodeSize = 0x10000;
 constexpr size_t kXramSize = 0x10000;
-constexpr size_t kIramSize = 0x80;
+constexpr size_t kIramSize = 0x100;  // the 8052's; the 8051 has the lower half
 
 // Everything of the machine that is not an SFR.
 struct MachineState {
@@ -25,8 +29,22 @@ struct MachineState {
   uint8_t inService = 0;        // priority levels in service: bit 0 low, bit 1 high
   uint8_t sampledRequests = 0;  // request flags latched at the last boundary
   uint8_t lastP3 = 0xFF;        // P3 as sampled before the previous instruction
+  uint8_t lastP1 = 0xFF;        // the same for P1, whose T2 and T2EX pins the 8052 reads
   bool holdOff = false;         // RETI or an IE/IP write: one more instruction first
 };
+
+// The core's flag for the 8052's timer 2, beside the serial port's busy bit.
+constexpr uint8_t kTimer2Present = 0x01;
+
+// The SFRs whose program writes the core acts on beyond storing them.
+struct ActedOnSfrs {
+  bool acted[256];
+  constexpr ActedOnSfrs() : acted() {
+    for (uint8_t address : {sfr::IE, sfr::IP, sfr::SCON, sfr::SBUF, sfr::PCON, sfr::T2CON})
+      acted[address] = true;
+  }
+};
+inline constexpr ActedOnSfrs kActedOnSfrs{};
 
 class Cpu8051 {
  public:
@@ -35,6 +53,9 @@ class Cpu8051 {
 
   // The state after a hardware reset; code memory is kept.
   void Reset();
+  // Makes the core an 8051 (the default) or an 8052, and resets it.
+  void SetChip(Chip chip);
+  Chip CurrentChip() const { return wideChip ? kChip8052 : kChip8051; }
   // Copies bytes into code memory from address 0.
   void LoadCode(const uint8_t* bytes, size_t size);
 
@@ -49,11 +70,38 @@ class Cpu8051 {
   const MachineState& State() const { return m; }
   uint8_t* Sfr() { return sfrs; }
 
+  // The far end of the serial line (null: none). Tell the core when a link
+  // that had nothing to send has input again.
+  void AttachSerial(SerialLink* link) { serial.Attach(link); }
+  void SerialInputArrived() { serial.InputArrived(); }
+
+  // Null (the default) reports nothing and costs nothing.
+  void SetAccessWatcher(AccessWatcher* accessWatcher) { watcher = accessWatcher; }
+
  private:
   void Execute(uint8_t opcode);
+  // The same pins and the TCON the last sample left: nothing can change.
+  void SamplePinsIfChanged(unsigned cycles) {
+    if (sfrs[sfr::P3] != m.lastP3 || sfrs[sfr::TCON] != tconAfterSample) {
+      SamplePins(cycles);
+    } else {
+      fallenP3 = 0;
+    }
+  }
   void SamplePins(unsigned cycles);
+  // Everything clocked: the timers, then the serial port they may drive.
+  void AdvanceClocked(unsigned cycles) {
+    if (sfrs[sfr::TCON] & (tcon::TR0 | tcon::TR1)) AdvanceTimers(cycles);
+    if (clockedExtras) AdvanceTimer2AndSerial(cycles);
+  }
+  void AdvanceTimer2AndSerial(unsigned cycles);
   void AdvanceTimers(unsigned cycles);
+  void AdvanceTimer2(unsigned cycles);
   void RaiseTimerFlag(uint8_t flag, unsigned firstOverflow, unsigned cycles);
+  void ReportTimer1Overflows(unsigned firstOverflow, unsigned increments, unsigned period,
+                             bool counter);
+  // What a program write to IE, IP, SCON, SBUF, PCON or T2CON sets going.
+  void ActOnSfrWrite(uint8_t address, uint8_t value);
   unsigned PollInterrupts();
   unsigned Vector(int source, bool high);
   uint8_t CurrentRequests() const;
@@ -63,36 +111,63 @@ class Cpu8051 {
     const uint16_t high = Fetch();
     return static_cast<uint16_t>((high << 8) | Fetch());
   }
-  uint8_t& Reg(unsigned n) { return m.iram[(sfrs[sfr::PSW] & psw::BANK) | n]; }
+  void Watch(MemorySpace space, uint16_t address, bool write) {
+    if (watcher) watcher->Accessed(space, address, write);
+  }
+  uint8_t ReadIram(uint8_t address) {
+    Watch(MemorySpace::kIram, address, false);
+    return m.iram[address];
+  }
+  void WriteIram(uint8_t address, uint8_t value) {
+    Watch(MemorySpace::kIram, address, true);
+    m.iram[address] = value;
+  }
+  uint8_t RegisterAddress(unsigned n) const {
+    return static_cast<uint8_t>((sfrs[sfr::PSW] & psw::BANK) | n);
+  }
+  uint8_t ReadReg(unsigned n) { return ReadIram(RegisterAddress(n)); }
+  void WriteReg(unsigned n, uint8_t value) { WriteIram(RegisterAddress(n), value); }
 
   uint8_t ReadDirect(uint8_t address) {
-    return address < 0x80 ? m.iram[address] : ReadSfr(address);
+    return address < 0x80 ? ReadIram(address) : ReadSfr(address);
   }
   void WriteDirect(uint8_t address, uint8_t value) {
     if (address < 0x80) {
-      m.iram[address] = value;
+      WriteIram(address, value);
     } else {
       WriteSfr(address, value);
     }
   }
   uint8_t ReadSfr(uint8_t address) {
+    Watch(MemorySpace::kSfr, address, false);
     if (readWatched[address]) observer->BeforeRead(address);
     if (address == sfr::PSW) UpdateParity();
     return sfrs[address];
   }
   void WriteSfr(uint8_t address, uint8_t value) {
+    Watch(MemorySpace::kSfr, address, true);
     sfrs[address] = value;
-    if (address == sfr::IE || address == sfr::IP) m.holdOff = true;
     if (writeWatched[address]) observer->AfterWrite(address);
+    if (kActedOnSfrs.acted[address]) ActOnSfrWrite(address, value);
   }
   // P always shows the parity of ACC, however ACC or PSW was written.
   void UpdateParity();
 
   // Indirect addresses above 0x7F reach no memory on the 8051: writes are
-  // lost and reads return 0xFF.
-  uint8_t ReadIndirect(uint8_t address) const { return address < 0x80 ? m.iram[address] : 0xFF; }
+  // lost and reads return 0xFF. On the 8052 they reach the upper RAM.
+  uint8_t ReadIndirect(uint8_t address) {
+    return address < 0x80 || wideChip ? ReadIram(address) : 0xFF;
+  }
   void WriteIndirect(uint8_t address, uint8_t value) {
-    if (address < 0x80) m.iram[address] = value;
+    if (address < 0x80 || wideChip) WriteIram(address, value);
+  }
+  uint8_t ReadXdata(uint16_t address) {
+    Watch(MemorySpace::kXdata, address, false);
+    return m.xram[address];
+  }
+  void WriteXdata(uint16_t address, uint8_t value) {
+    Watch(MemorySpace::kXdata, address, true);
+    m.xram[address] = value;
   }
 
   uint8_t SourceOperand(uint8_t opcode);
@@ -148,6 +223,7 @@ class Cpu8051 {
   void IncrementDptr();
   void Multiply();
   void MoveIndirectDirect(uint8_t opcode);
+  void MoveRegisterDirect(uint8_t opcode);
   void ComplementBit();
   void CompareAImmediate();
   void CompareADirect();
@@ -177,6 +253,14 @@ class Cpu8051 {
   const bool* readWatched;
   const bool* writeWatched;
   SfrObserver* observer;
-  uint8_t earlyRequests = 0;  // raised before the last cycle of this instruction
-  uint8_t fallenP3 = 0;       // P3 bits that went from 1 to 0 at this instruction's start
+  // Bits: kTimer2Present, and SerialPort's busy bit.
+  uint8_t clockedExtras = 0;
+  SerialPort serial;
+  AccessWatcher* watcher = nullptr;
+  bool wideChip = false;         // an 8052
+  uint8_t timer2Requests = 0;    // T2CON's request flags, on the 8052 only
+  uint8_t earlyRequests = 0;     // raised before the last cycle of this instruction
+  uint8_t fallenP3 = 0;          // P3 bits that went from 1 to 0 at this instruction's start
+  uint16_t tconAfterSample = 0;  // TCON as the last pin sample left it (0x100: none yet)
+  uint8_t opcode = 0;            // of the instruction in hand
 };

@@ -84,7 +84,7 @@ void Cpu8051::Execute(uint8_t op) {
     case 0x74: Acc() = Fetch(); break;                        // MOV A, #data
     case 0x75: MoveDirectImmediate(); break;                  // MOV direct, #data
     CASE_RI(0x76): MoveIndirectImmediate(op); break;          // MOV @Ri, #data
-    CASE_RN(0x78): Reg(op & 7) = Fetch(); break;              // MOV Rn, #data
+    CASE_RN(0x78): WriteReg(op & 7, Fetch()); break;          // MOV Rn, #data
     case 0x80: JumpRelative(true); break;                     // SJMP rel
     case 0x81: Ajmp(op); break;                               // AJMP addr11
     case 0x82: SetCarry(Carry() & ReadBit(Fetch())); break;   // ANL C, bit
@@ -105,7 +105,7 @@ void Cpu8051::Execute(uint8_t op) {
     case 0xA4: Multiply(); break;                             // MUL AB
     case 0xA5: break;                                         // reserved: taken as a one-byte NOP
     CASE_RI(0xA6): MoveIndirectDirect(op); break;             // MOV @Ri, direct
-    CASE_RN(0xA8): Reg(op & 7) = ReadDirect(Fetch()); break;  // MOV Rn, direct
+    CASE_RN(0xA8): MoveRegisterDirect(op); break;             // MOV Rn, direct
     case 0xB0: SetCarry(Carry() & !ReadBit(Fetch())); break;  // ANL C, /bit
     case 0xB1: Acall(op); break;                              // ACALL addr11
     case 0xB2: ComplementBit(); break;                        // CPL bit
@@ -130,20 +130,20 @@ void Cpu8051::Execute(uint8_t op) {
     case 0xD5: DecrementDirectAndJump(); break;               // DJNZ direct, rel
     CASE_RI(0xD6): ExchangeDigit(op); break;                  // XCHD A, @Ri
     CASE_RN(0xD8): DecrementRegisterAndJump(op); break;       // DJNZ Rn, rel
-    case 0xE0: Acc() = m.xram[Dptr()]; break;                 // MOVX A, @DPTR
+    case 0xE0: Acc() = ReadXdata(Dptr()); break;               // MOVX A, @DPTR
     case 0xE1: Ajmp(op); break;                               // AJMP addr11
-    CASE_RI(0xE2): Acc() = m.xram[PagedAddress(op)]; break;   // MOVX A, @Ri
+    CASE_RI(0xE2): Acc() = ReadXdata(PagedAddress(op)); break; // MOVX A, @Ri
     case 0xE4: Acc() = 0; break;                              // CLR A
     case 0xE5: Acc() = ReadDirect(Fetch()); break;            // MOV A, direct
-    CASE_RI(0xE6): Acc() = ReadIndirect(Reg(op & 1)); break;  // MOV A, @Ri
-    CASE_RN(0xE8): Acc() = Reg(op & 7); break;                // MOV A, Rn
-    case 0xF0: m.xram[Dptr()] = Acc(); break;                 // MOVX @DPTR, A
+    CASE_RI(0xE6): Acc() = ReadIndirect(ReadReg(op & 1)); break;  // MOV A, @Ri
+    CASE_RN(0xE8): Acc() = ReadReg(op & 7); break;                // MOV A, Rn
+    case 0xF0: WriteXdata(Dptr(), Acc()); break;               // MOVX @DPTR, A
     case 0xF1: Acall(op); break;                              // ACALL addr11
-    CASE_RI(0xF2): m.xram[PagedAddress(op)] = Acc(); break;   // MOVX @Ri, A
+    CASE_RI(0xF2): WriteXdata(PagedAddress(op), Acc()); break; // MOVX @Ri, A
     case 0xF4: Acc() = static_cast<uint8_t>(~Acc()); break;   // CPL A
     case 0xF5: WriteDirect(Fetch(), Acc()); break;            // MOV direct, A
-    CASE_RI(0xF6): WriteIndirect(Reg(op & 1), Acc()); break;  // MOV @Ri, A
-    CASE_RN(0xF8): Reg(op & 7) = Acc(); break;                // MOV Rn, A
+    CASE_RI(0xF6): WriteIndirect(ReadReg(op & 1), Acc()); break;  // MOV @Ri, A
+    CASE_RN(0xF8): WriteReg(op & 7, Acc()); break;            // MOV Rn, A
   }
 }
 // clang-format on
@@ -158,9 +158,9 @@ uint8_t Cpu8051::SourceOperand(uint8_t opcode) {
       return ReadDirect(Fetch());
     case 0x6:
     case 0x7:
-      return ReadIndirect(Reg(opcode & 1));
+      return ReadIndirect(ReadReg(opcode & 1));
     default:
-      return Reg(opcode & 7);
+      return ReadReg(opcode & 7);
   }
 }
 
@@ -186,7 +186,7 @@ void Cpu8051::CompareAndJump(uint8_t left, uint8_t right) {
 // MOVX @Ri: P2 supplies the high address byte, as on a board with paged
 // external memory.
 uint16_t Cpu8051::PagedAddress(uint8_t opcode) {
-  return static_cast<uint16_t>((sfrs[sfr::P2] << 8) | Reg(opcode & 1));
+  return static_cast<uint16_t>((sfrs[sfr::P2] << 8) | ReadReg(opcode & 1));
 }
 
 // --- Row 0x ---
@@ -208,11 +208,14 @@ void Cpu8051::IncrementDirect() {
 }
 
 void Cpu8051::IncrementIndirect(uint8_t opcode) {
-  const uint8_t a = Reg(opcode & 1);
+  const uint8_t a = ReadReg(opcode & 1);
   WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) + 1));
 }
 
-void Cpu8051::IncrementRegister(uint8_t opcode) { ++Reg(opcode & 7); }
+void Cpu8051::IncrementRegister(uint8_t opcode) {
+  const uint8_t a = RegisterAddress(opcode & 7);
+  WriteIram(a, static_cast<uint8_t>(ReadIram(a) + 1));
+}
 
 // --- Row 1x ---
 
@@ -249,11 +252,14 @@ void Cpu8051::DecrementDirect() {
 }
 
 void Cpu8051::DecrementIndirect(uint8_t opcode) {
-  const uint8_t a = Reg(opcode & 1);
+  const uint8_t a = ReadReg(opcode & 1);
   WriteIndirect(a, static_cast<uint8_t>(ReadIndirect(a) - 1));
 }
 
-void Cpu8051::DecrementRegister(uint8_t opcode) { --Reg(opcode & 7); }
+void Cpu8051::DecrementRegister(uint8_t opcode) {
+  const uint8_t a = RegisterAddress(opcode & 7);
+  WriteIram(a, static_cast<uint8_t>(ReadIram(a) - 1));
+}
 
 // --- Rows 2x and 3x ---
 
@@ -316,7 +322,7 @@ void Cpu8051::MoveDirectImmediate() {
   WriteDirect(a, Fetch());
 }
 
-void Cpu8051::MoveIndirectImmediate(uint8_t opcode) { WriteIndirect(Reg(opcode & 1), Fetch()); }
+void Cpu8051::MoveIndirectImmediate(uint8_t opcode) { WriteIndirect(ReadReg(opcode & 1), Fetch()); }
 
 // --- Row 8x ---
 
@@ -344,12 +350,12 @@ void Cpu8051::MoveDirectDirect() {
 
 void Cpu8051::MoveDirectIndirect(uint8_t opcode) {
   const uint8_t a = Fetch();
-  WriteDirect(a, ReadIndirect(Reg(opcode & 1)));
+  WriteDirect(a, ReadIndirect(ReadReg(opcode & 1)));
 }
 
 void Cpu8051::MoveDirectRegister(uint8_t opcode) {
   const uint8_t a = Fetch();
-  WriteDirect(a, Reg(opcode & 7));
+  WriteDirect(a, ReadReg(opcode & 7));
 }
 
 // --- Row 9x ---
@@ -383,8 +389,10 @@ void Cpu8051::Multiply() {
 
 void Cpu8051::MoveIndirectDirect(uint8_t opcode) {
   const uint8_t a = Fetch();
-  WriteIndirect(Reg(opcode & 1), ReadDirect(a));
+  WriteIndirect(ReadReg(opcode & 1), ReadDirect(a));
 }
+
+void Cpu8051::MoveRegisterDirect(uint8_t opcode) { WriteReg(opcode & 7, ReadDirect(Fetch())); }
 
 // --- Row Bx ---
 
@@ -406,12 +414,12 @@ void Cpu8051::CompareADirect() {
 
 void Cpu8051::CompareIndirectImmediate(uint8_t opcode) {
   const uint8_t data = Fetch();
-  CompareAndJump(ReadIndirect(Reg(opcode & 1)), data);
+  CompareAndJump(ReadIndirect(ReadReg(opcode & 1)), data);
 }
 
 void Cpu8051::CompareRegisterImmediate(uint8_t opcode) {
   const uint8_t data = Fetch();
-  CompareAndJump(Reg(opcode & 7), data);
+  CompareAndJump(ReadReg(opcode & 7), data);
 }
 
 // --- Row Cx ---
@@ -434,15 +442,16 @@ void Cpu8051::ExchangeDirect() {
 }
 
 void Cpu8051::ExchangeIndirect(uint8_t opcode) {
-  const uint8_t a = Reg(opcode & 1);
+  const uint8_t a = ReadReg(opcode & 1);
   const uint8_t value = ReadIndirect(a);
   WriteIndirect(a, Acc());
   Acc() = value;
 }
 
 void Cpu8051::ExchangeRegister(uint8_t opcode) {
-  const uint8_t value = Reg(opcode & 7);
-  Reg(opcode & 7) = Acc();
+  const uint8_t a = RegisterAddress(opcode & 7);
+  const uint8_t value = ReadIram(a);
+  WriteIram(a, Acc());
   Acc() = value;
 }
 
@@ -463,13 +472,15 @@ void Cpu8051::DecrementDirectAndJump() {
 }
 
 void Cpu8051::ExchangeDigit(uint8_t opcode) {
-  const uint8_t a = Reg(opcode & 1);
+  const uint8_t a = ReadReg(opcode & 1);
   const uint8_t value = ReadIndirect(a);
   WriteIndirect(a, static_cast<uint8_t>((value & 0xF0) | (Acc() & 0x0F)));
   Acc() = static_cast<uint8_t>((Acc() & 0xF0) | (value & 0x0F));
 }
 
 void Cpu8051::DecrementRegisterAndJump(uint8_t opcode) {
-  uint8_t& r = Reg(opcode & 7);
-  JumpRelative(--r != 0);
+  const uint8_t a = RegisterAddress(opcode & 7);
+  const uint8_t value = static_cast<uint8_t>(ReadIram(a) - 1);
+  WriteIram(a, value);
+  JumpRelative(value != 0);
 }

@@ -1,5 +1,5 @@
-// Addresses of the 8051's special function registers and the bits the core
-// itself interprets. Everything else in the SFR space is plain storage.
+// Addresses of the 8051's and the 8052's special function registers and the
+// bits the core itself interprets. Everything else in the SFR space is plain storage.
 #pragma once
 
 #include <cstdint>
@@ -67,10 +67,36 @@ constexpr uint8_t T0 = 0x10;
 constexpr uint8_t T1 = 0x20;
 }  // namespace p3
 
+// P1.0 and P1.1 are the 8052's timer 2 input and its capture/reload input.
+namespace p1 {
+constexpr uint8_t T2 = 0x01;
+constexpr uint8_t T2EX = 0x02;
+}  // namespace p1
+
 namespace scon {
 constexpr uint8_t RI = 0x01;
 constexpr uint8_t TI = 0x02;
+constexpr uint8_t RB8 = 0x04;
+constexpr uint8_t TB8 = 0x08;
+constexpr uint8_t REN = 0x10;
+constexpr uint8_t SM2 = 0x20;
+constexpr unsigned MODE_SHIFT = 6;  // SM0:SM1
 }  // namespace scon
+
+namespace pcon {
+constexpr uint8_t SMOD = 0x80;
+}
+
+namespace t2con {
+constexpr uint8_t CP_RL2 = 0x01;  // capture (1) or auto-reload (0)
+constexpr uint8_t C_T2 = 0x02;    // counts the T2 pin (1) or the clock (0)
+constexpr uint8_t TR2 = 0x04;
+constexpr uint8_t EXEN2 = 0x08;
+constexpr uint8_t TCLK = 0x10;
+constexpr uint8_t RCLK = 0x20;
+constexpr uint8_t EXF2 = 0x40;
+constexpr uint8_t TF2 = 0x80;
+}  // namespace t2con
 
 namespace ie {
 constexpr uint8_t EA = 0x80;
@@ -84,5 +110,6 @@ constexpr uint8_t TIMER0 = 0x02;
 constexpr uint8_t EXT1 = 0x04;
 constexpr uint8_t TIMER1 = 0x08;
 constexpr uint8_t SERIAL = 0x10;
-constexpr int COUNT = 5;
+constexpr uint8_t TIMER2 = 0x20;  // the 8052's
+constexpr int COUNT = 6;
 }  // namespace irq

@@ -2,19 +2,13 @@
 // bits of the SFR array, sampled once per instruction, at its start: a change
 // made by one instruction is seen by the next one.
 #include "Cpu8051.h"
+#include "TimerCount.h"
 
 namespace {
 
-// Adds increments to a counter that wraps at modulus and starts again at
-// reload. Returns the increment (from 1) that overflowed first, or 0.
-unsigned Count(unsigned& value, unsigned modulus, unsigned reload, unsigned increments) {
-  const unsigned toOverflow = modulus - value;
-  if (increments < toOverflow) {
-    value += increments;
-    return 0;
-  }
-  value = reload + (increments - toOverflow) % (modulus - reload);
-  return toOverflow;
+// Counts between two overflows of a TL/TH pair in modes 0, 1 and 2.
+unsigned PairPeriod(uint8_t mode, uint8_t th) {
+  return mode == 0 ? 0x2000u : mode == 1 ? 0x10000u : 0x100u - th;
 }
 
 // Modes 0, 1 and 2 of one timer on its TL/TH pair. Mode 0 counts the low
@@ -49,9 +43,9 @@ unsigned CountPair(uint8_t& tl, uint8_t& th, uint8_t mode, unsigned increments) 
 // make IEx follow the inverted pin.
 void Cpu8051::SamplePins(unsigned cycles) {
   const uint8_t pins = sfrs[sfr::P3];
+  const uint8_t old = sfrs[sfr::TCON];
   fallenP3 = static_cast<uint8_t>(m.lastP3 & ~pins);
   m.lastP3 = pins;
-  const uint8_t old = sfrs[sfr::TCON];
   uint8_t tc = old;
   if (tc & tcon::IT0) {
     if (fallenP3 & p3::INT0) tc |= tcon::IE0;
@@ -63,6 +57,7 @@ void Cpu8051::SamplePins(unsigned cycles) {
   } else {
     tc = static_cast<uint8_t>((pins & p3::INT1) ? tc & ~tcon::IE1 : tc | tcon::IE1);
   }
+  tconAfterSample = tc;
   if (tc == old) return;
   sfrs[sfr::TCON] = tc;
   // Raised in the first cycle: an instruction of two or more cycles polls it.
@@ -83,7 +78,6 @@ void Cpu8051::RaiseTimerFlag(uint8_t flag, unsigned firstOverflow, unsigned cycl
 // counting on TR1 but can no longer set TF1. Timer 1 in mode 3 holds.
 void Cpu8051::AdvanceTimers(unsigned cycles) {
   const uint8_t tc = sfrs[sfr::TCON];
-  if (!(tc & (tcon::TR0 | tcon::TR1))) return;
   const uint8_t mode = sfrs[sfr::TMOD];
   const uint8_t pins = sfrs[sfr::P3];
   const uint8_t mode0 = mode & 0x0F;
@@ -117,5 +111,18 @@ void Cpu8051::AdvanceTimers(unsigned cycles) {
     const unsigned overflow =
         CountPair(sfrs[sfr::TL1], sfrs[sfr::TH1], mode1 & tmod::MODE, counted1);
     if (!split) RaiseTimerFlag(tcon::TF1, overflow, cycles);
+    if (overflow) {
+      ReportTimer1Overflows(overflow, counted1, PairPeriod(mode1 & tmod::MODE, sfrs[sfr::TH1]),
+                            mode1 & tmod::COUNTER);
+    }
   }
+}
+
+// Every overflow of timer 1 can clock the serial port, whatever mode the
+// timer is in and whether or not it may set TF1. A timer counts one per
+// cycle; a counter counts at most one, in the instruction's first cycle.
+void Cpu8051::ReportTimer1Overflows(unsigned firstOverflow, unsigned increments, unsigned period,
+                                    bool counter) {
+  for (unsigned n = firstOverflow; n <= increments; n += period)
+    serial.Timer1Overflow(counter ? 0 : n - 1);
 }
