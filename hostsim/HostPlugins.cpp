@@ -3,6 +3,8 @@
 #include "AnsiPath.h"
 #include "HostState.h"
 
+void HostPlugins::SetProcessor(uint32_t number) { state.processor = number; }
+
 bool HostPlugins::Load(const char* path, const char* withheldService) {
   std::string name = AnsiFileName(path);
   HMODULE services = HostModule();
@@ -47,7 +49,7 @@ bool HostPlugins::Load(const char* path, const char* withheldService) {
 
   int index = static_cast<int>(state.plugins.size());
   state.plugins.push_back({module, entry, name});
-  uint32_t processor = kProcessor8051;
+  uint32_t processor = state.processor;
   HostConfig config = {services, {1, 0, 0}};
   bool fits = entry(0, &processor) != 0;
   state.loading = index;
@@ -55,7 +57,8 @@ bool HostPlugins::Load(const char* path, const char* withheldService) {
   state.loading = kNoPlugin;
   if (!initialised) {
     state.lastError = fits ? Format("%s: the plug-in refused to initialise", path)
-                           : Format("%s: the plug-in does not support the 8051", path);
+                           : Format("%s: the plug-in does not support the %u", path,
+                                    static_cast<unsigned>(state.processor));
     state.Forget(index);
     state.plugins.pop_back();
     FreeLibrary(module);

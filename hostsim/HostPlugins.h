@@ -13,10 +13,13 @@ class AGSIHOST_API HostPlugins {
   HostPlugins(const HostPlugins&) = delete;
   HostPlugins& operator=(const HostPlugins&) = delete;
 
-  // Loads a plug-in, checks it with code 0 (8051) and initialises it with
-  // code 1. With a withheld service, the plug-in is offered a host module
-  // that lacks that one export. On failure the plug-in is unloaded again and
-  // LastError() says why.
+  // The processor that code 0 names to plug-ins loaded from now on, by its
+  // number: 8051 (the default) or 8052.
+  void SetProcessor(uint32_t number);
+  // Loads a plug-in, checks it with code 0 and the processor and initialises
+  // it with code 1. With a withheld service, the plug-in is offered a host
+  // module that lacks that one export. On failure the plug-in is unloaded
+  // again and LastError() says why.
   bool Load(const char* path, const char* withheldService = nullptr);
   const char* LastError() const;
   size_t Count() const;

@@ -103,6 +103,7 @@ struct HostState {
   // Plug-in loading.
   std::vector<Plugin> plugins;
   int loading = kNoPlugin;  // index of the plug-in being initialised
+  uint32_t processor = kProcessor8051;  // what code 0 names to each plug-in
   std::string lastError;
 
   // Registrations.

@@ -7,6 +7,8 @@
 #include "BoardKeys.h"
 #include "ConsoleText.h"
 #include "OpenBoardList.h"
+#include "SerialFiles.h"
+#include "StopConditions.h"
 #include "WindowPixels.h"
 
 namespace {
@@ -64,7 +66,7 @@ void Deliver(const MouseEvent& event) {
                event.down ? MK_LBUTTON : 0, MAKELPARAM(event.place.point.x, event.place.point.y));
 }
 
-bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
+bool WriteSnapshots(const HostSimulator& host, const std::string& path, std::FILE* info) {
   std::vector<OpenBoard> boards = ListOpenBoards(host);
   for (const OpenBoard& board : boards) {
     const std::filesystem::path file =
@@ -73,37 +75,26 @@ bool WriteSnapshots(const HostSimulator& host, const std::string& path) {
       PrintF(stderr, "boardsim: cannot write %s\n", AnsiFromPath(file).c_str());
       return false;
     }
-    PrintF(stdout, "snapshot: %s\n", AnsiFromPath(file).c_str());
+    PrintF(info, "snapshot: %s\n", AnsiFromPath(file).c_str());
   }
   return true;
 }
 
-}  // namespace
-
-std::filesystem::path SnapshotPath(const std::filesystem::path& path, const char* pluginFile,
-                                   bool severalBoards) {
-  if (!severalBoards) return path;
-  std::filesystem::path name = path.stem();
-  name += "-";
-  name += PathFromAnsi(pluginFile).stem();
-  name += path.extension();
-  return std::filesystem::path(path).replace_filename(name);
-}
-
-int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
-  host.Boards().SetVirtualTimers(true);
-  std::vector<MouseEvent> events;
-  if (!Schedule(host, options.presses, simulation.Cycles(), events)) return 1;
+// The run's slices between the boards' ticks, the host's refreshes and the
+// key presses; false when a break ended it before its time.
+bool RunSlices(HostSimulator& host, Simulation& simulation, const std::vector<MouseEvent>& events,
+               double runFor) {
   size_t nextEvent = 0;
-  uint64_t end = simulation.Cycles() + ToCycles(options.runFor);
+  uint64_t end = simulation.Cycles() + ToCycles(runFor);
   uint64_t nextTick = simulation.Cycles() + kBoardTickCycles;
   RefreshClock refresh(simulation.Cycles());
   simulation.SetRunning(true);
   host.Boards().PumpMessages();
-  while (simulation.Cycles() < end) {
+  bool stopped = false;
+  while (!stopped && simulation.Cycles() < end) {
     uint64_t until = std::min({end, nextTick, refresh.Next()});
     if (nextEvent < events.size()) until = std::min(until, events[nextEvent].cycle);
-    simulation.RunUntil(until);
+    stopped = !simulation.RunUntil(until);
     host.Boards().PumpMessages();
     uint64_t now = simulation.Cycles();
     for (; nextEvent < events.size() && events[nextEvent].cycle <= now; ++nextEvent) {
@@ -120,6 +111,53 @@ int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptio
   }
   simulation.SetRunning(false);
   host.Boards().PumpMessages();
-  if (!options.snapshot.empty() && !WriteSnapshots(host, options.snapshot)) return 1;
+  return !stopped;
+}
+
+}  // namespace
+
+std::filesystem::path SnapshotPath(const std::filesystem::path& path, const char* pluginFile,
+                                   bool severalBoards) {
+  if (!severalBoards) return path;
+  std::filesystem::path name = path.stem();
+  name += "-";
+  name += PathFromAnsi(pluginFile).stem();
+  name += path.extension();
+  return std::filesystem::path(path).replace_filename(name);
+}
+
+int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
+  const MachineSettings& machine = options.machine;
+  StopConditions stops;
+  std::string message;
+  if (!ReadBreaks(machine.breaks, simulation.ProgramPath(), "boardsim", machine.chip, stops,
+                  message)) {
+    PrintF(stderr, "boardsim: %s (see --help)\n", message.c_str());
+    return 2;
+  }
+  SerialFiles serial;
+  if (!serial.Open(machine.serialIn, machine.serialOut, message)) {
+    PrintF(stderr, "boardsim: %s\n", message.c_str());
+    return 1;
+  }
+  // Serial bytes on standard output keep it to themselves.
+  std::FILE* info = machine.serialOut == "-" ? stderr : stdout;
+  host.Boards().SetVirtualTimers(true);
+  std::vector<MouseEvent> events;
+  if (!Schedule(host, options.presses, simulation.Cycles(), events)) return 1;
+  simulation.AttachSerial(&serial);
+  simulation.AttachStops(&stops);
+  const bool stopped = !RunSlices(host, simulation, events, options.runFor);
+  simulation.AttachStops(nullptr);
+  simulation.AttachSerial(nullptr);
+  if (!serial.Finish(message)) {
+    PrintF(stderr, "boardsim: %s\n", message.c_str());
+    return 1;
+  }
+  if (stopped) {
+    PrintF(info, "stopped: break %s, at PC=%04X after %llu cycles\n", stops.Hit()->c_str(),
+           simulation.Core().State().pc, static_cast<unsigned long long>(simulation.Cycles()));
+  }
+  if (!options.snapshot.empty() && !WriteSnapshots(host, options.snapshot, info)) return 1;
   return 0;
 }

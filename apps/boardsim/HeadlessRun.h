@@ -10,8 +10,9 @@
 #include "Options.h"
 #include "Simulation.h"
 
-// Runs options.runFor simulated seconds with the key presses, then writes
-// the snapshots; returns the program's exit code.
+// Runs options.runFor simulated seconds with the key presses, with the
+// serial line on files, unless a break ends the run first (which is said on
+// stdout); then writes the snapshots. Returns the program's exit code.
 int RunHeadless(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options);
 
 // The snapshot file of one board: the name itself with one board, else the

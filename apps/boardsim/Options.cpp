@@ -57,8 +57,9 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
       "boardsim", "Runs an 8051 program on the boards of the plug-ins, in a window or headless.",
       {
           {"--plugin", "DLL", "a DLL path",
-           "loads the plug-in, opens its board; may repeat (default Trevalon.dll)",
+           "loads the plug-in, opens its board; may repeat (default Trevalon.dll, on the 8051)",
            CommandLine::Texts(options.plugins), CommandLine::kRepeats},
+          CpuOption(options.machine),
           {"--headless", nullptr, nullptr,
            "runs without a display, in virtual time (needs --run-for)",
            CommandLine::Flag(options.headless)},
@@ -81,18 +82,31 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
            CommandLine::Flag(options.freeRun)},
           {"--report", nullptr, nullptr, "prints what the plug-ins registered with the host, exits",
            CommandLine::Flag(options.report)},
+          BreakOption(options.machine),
+          SerialInOption(options.machine),
+          SerialOutOption(options.machine),
           TraceOption(options.trace),
           TraceLimitOption(options.trace),
       },
       {"PROGRAM.hex", "program", false, CommandLine::Text(options.program)},
       {"Without a program, the demo program of the first board runs.",
-       "Keys: 0..F and PULSE on the full board, P3.2..P3.5 on the four-key board."});
+       "Keys: 0..F and PULSE on the full board, P3.2..P3.5 on the four-key board.",
+       "The boards are for the 8051: with --cpu 8052 none is loaded unless named, and one",
+       "that refuses the 8052 ends a headless run; a window run goes on without it.",
+       "--break, --serial-in and --serial-out are for headless runs; a break ends the run",
+       "early, snapshots still written. With --serial-out -, the simulator's own lines",
+       "(snapshots, where it stopped) go to standard error."});
   if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
   if (options.headless != runForGiven) {
     return line.Refuse("--headless and --run-for SECONDS go together");
   }
   if (!options.headless && (!options.snapshot.empty() || !options.presses.empty())) {
     return line.Refuse("--snapshot and --press need --headless");
+  }
+  const MachineSettings& machine = options.machine;
+  if (!options.headless &&
+      (!machine.breaks.empty() || !machine.serialIn.empty() || !machine.serialOut.empty())) {
+    return line.Refuse("--break, --serial-in and --serial-out need --headless");
   }
   // A press at or after the end would never happen, and no one would know.
   for (const KeyPress& press : options.presses) {

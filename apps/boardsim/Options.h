@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MachineOptions.h"
 #include "TraceOptions.h"
 
 struct KeyPress {
@@ -14,7 +15,7 @@ struct KeyPress {
 };
 
 struct BoardSimOptions {
-  std::vector<std::string> plugins;
+  std::vector<std::string> plugins;  // none: the full board on the 8051, no board on the 8052
   std::string program;  // Intel HEX; empty: the demo of the first board
   bool report = false;
   bool headless = false;
@@ -23,6 +24,7 @@ struct BoardSimOptions {
   std::string snapshot;
   std::vector<KeyPress> presses;
   TraceSettings trace;
+  MachineSettings machine;  // serial files and breaks headless only
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

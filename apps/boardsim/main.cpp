@@ -34,17 +34,30 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     std::string unseen = WhyWindowsUnseen();
     if (!unseen.empty()) return Fail(unseen);
   }
+  const Chip chip = options.machine.chip;
+  host.Plugins().SetProcessor(ProcessorNumber(chip));
+  // A window run goes on without a plug-in that refuses; a run that is to
+  // show or report the boards fails.
+  std::vector<std::string> loaded;
   for (const std::string& plugin : options.plugins) {
-    if (!host.Plugins().Load(plugin.c_str())) return Fail(host.Plugins().LastError());
+    if (host.Plugins().Load(plugin.c_str())) {
+      loaded.push_back(plugin);
+    } else if (options.headless || options.report) {
+      return Fail(host.Plugins().LastError());
+    } else {
+      PrintF(stderr, "boardsim: %s; the run goes on without it\n", host.Plugins().LastError());
+    }
   }
   WarnOfSharedPorts(host, stderr);
   Simulation simulation(host);
+  simulation.Core().SetChip(chip);
   std::string program = options.program;
   if (program.empty()) {
-    const std::filesystem::path demo = DemoProgram(options.plugins[0]);
+    if (loaded.empty()) return Fail("no program given, and no board whose demo program could run");
+    const std::filesystem::path demo = DemoProgram(loaded[0]);
     std::error_code unreadable;  // counts as missing
     if (!std::filesystem::exists(demo, unreadable)) {
-      return Fail("no program given, and there is no demo program for " + options.plugins[0]);
+      return Fail("no program given, and there is no demo program for " + loaded[0]);
     }
     program = AnsiFromPath(demo);
   }
@@ -72,7 +85,10 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
 int main(int argc, char** argv) {
   BoardSimOptions options;
   if (std::optional<int> exitCode = ReadOptions(argc, argv, options)) return *exitCode;
-  if (options.plugins.empty()) options.plugins.push_back(kDefaultPlugin);
+  // The boards are 8051 boards.
+  if (options.plugins.empty() && options.machine.chip == kChip8051) {
+    options.plugins.push_back(kDefaultPlugin);
+  }
   HostSimulator& host = HostSimulator::Instance();
   int result = Run(host, options);
   host.Reset();

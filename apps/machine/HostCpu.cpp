@@ -2,24 +2,38 @@
 
 #include "CycleTable.h"
 
+// Only data breaks need the core to report its accesses.
+void HostCpu::AttachStops(StopConditions* stopConditions) {
+  stops = stopConditions && !stopConditions->Empty() ? stopConditions : nullptr;
+  cpu.SetAccessWatcher(stops && stops->HasDataBreaks() ? stops : nullptr);
+}
+
 // The trace first takes in what changed between runs: a board's window
 // handler may have written a port while the core stood still.
-void HostCpu::Run(uint64_t cycles) {
+bool HostCpu::Run(uint64_t cycles) {
   const uint64_t end = host.Bus().clock + cycles;
   if (Tracing()) trace->LookAtPorts(host.Bus().clock);
-  while (Tracing() && host.Bus().clock < end) TracedStep();
+  while (Stepwise() && host.Bus().clock < end) {
+    if (!CheckedStep()) return false;
+  }
   if (host.Bus().clock < end) cpu.Run(end - host.Bus().clock);
+  return true;
 }
 
-void HostCpu::RunSteps(uint64_t steps) {
+bool HostCpu::RunSteps(uint64_t steps) {
   if (Tracing()) trace->LookAtPorts(host.Bus().clock);
-  for (; Tracing() && steps != 0; --steps) TracedStep();
+  for (; Stepwise() && steps != 0; --steps) {
+    if (!CheckedStep()) return false;
+  }
   cpu.RunSteps(steps);
+  return true;
 }
 
-void HostCpu::TracedStep() {
+bool HostCpu::CheckedStep() {
   const MachineState& state = cpu.State();
+  if (stops && stops->AtCodeBreak(state.pc)) return false;
   const uint64_t end = host.Bus().clock + kCycleTable[state.code[state.pc]];
   cpu.Step();
-  trace->LookAtPorts(end);
+  if (Tracing()) trace->LookAtPorts(end);
+  return !(stops && stops->Hit());
 }

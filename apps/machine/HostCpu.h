@@ -1,7 +1,8 @@
 // The 8051 core wired to our host: it runs on the host's SFR bus, whose
 // watch flags decide which SFR accesses reach the plug-ins' callbacks. With
-// a trace attached, runs go one instruction at a time and the trace looks
-// at the ports after each; without one, the core runs by itself.
+// a trace or stop conditions attached, runs go one instruction at a time:
+// the trace looks at the ports after each, and a run ends at the first
+// break. Without either, the core runs by itself.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "HostSimulator.h"
 #include "IntelHex.h"
 #include "MachineTrace.h"
+#include "StopConditions.h"
 
 class HostCpu : private SfrObserver {
  public:
@@ -21,9 +23,11 @@ class HostCpu : private SfrObserver {
   // Null: no trace. Once a trace stops recording (at its limit), runs go
   // on without it.
   void AttachTrace(MachineTrace* machineTrace) { trace = machineTrace; }
-  // As the core's Run and RunSteps.
-  void Run(uint64_t cycles);
-  void RunSteps(uint64_t steps);
+  // Null: none.
+  void AttachStops(StopConditions* stopConditions);
+  // As the core's Run and RunSteps; false when a break ended the run early.
+  bool Run(uint64_t cycles);
+  bool RunSteps(uint64_t steps);
 
   // Loads an Intel HEX program into code memory (the rest zero); on failure
   // code memory is left as it was and the message says why.
@@ -44,11 +48,14 @@ class HostCpu : private SfrObserver {
   void AfterWrite(uint8_t sfr) override { host.FireWriteWatches(sfr); }
 
   bool Tracing() const { return trace && trace->Recording(); }
-  // A port an instruction changes takes its new value at the instruction's
-  // end, which comes before the call of an interrupt taken after it.
-  void TracedStep();
+  bool Stepwise() const { return stops || Tracing(); }
+  // One instruction, unless a break is in its way; false at a break. A port
+  // an instruction changes takes its new value at the instruction's end,
+  // which comes before the call of an interrupt taken after it.
+  bool CheckedStep();
 
   HostSimulator& host;
   Cpu8051 cpu;
   MachineTrace* trace = nullptr;
+  StopConditions* stops = nullptr;
 };

@@ -17,8 +17,8 @@ void Simulation::Reset() {
 
 void Simulation::SetRunning(bool running) { host.SetRunning(running); }
 
-void Simulation::RunUntil(uint64_t cycle) {
-  if (!Running()) return;
+bool Simulation::RunUntil(uint64_t cycle) {
+  if (!Running()) return true;
   uint64_t now = host.Bus().clock;
-  if (cycle > now) cpu->Run(cycle - now);
+  return cycle <= now || cpu->Run(cycle - now);
 }

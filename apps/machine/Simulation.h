@@ -27,12 +27,19 @@ class Simulation {
   bool Running() const { return host.Running(); }
   uint64_t Cycles() const { return host.Bus().clock; }
 
-  // Runs whole instructions until the clock reaches the given cycle count.
-  void RunUntil(uint64_t cycle);
+  // Runs whole instructions until the clock reaches the given cycle count;
+  // false when a break ended the run before.
+  bool RunUntil(uint64_t cycle);
 
   Cpu8051& Core() { return cpu->Core(); }
   // Null: no trace.
   void AttachTrace(MachineTrace* trace) { cpu->AttachTrace(trace); }
+  void AttachStops(StopConditions* stops) { cpu->AttachStops(stops); }
+  // The far end of the serial line, null for none. It is called from the
+  // runs, on this thread; tell the simulation when input arrives that the
+  // link had not got before.
+  void AttachSerial(SerialLink* link) { Core().AttachSerial(link); }
+  void SerialInputArrived() { Core().SerialInputArrived(); }
 
  private:
   HostSimulator& host;

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "MachineOptions.h"
 #include "TraceOptions.h"
 
 struct RunOptions {
   std::vector<std::string> plugins;
-  uint64_t steps = 0;
+  uint64_t steps = UINT64_MAX;  // a cap: a break may end the run first
   std::string program;
   std::string disassemble;  // START:END to list, or empty to run
   TraceSettings trace;
+  MachineSettings machine;
+  std::string stateFile;  // "": standard output
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

@@ -70,8 +70,9 @@ def main():
     if os.path.exists(os.path.join(folder, "none.png")):
         failures += 1
         print("FAIL a snapshot was written with no windows")
-    failures += count_usage_failures(runner, ["--plugin", "--headless", "--run-for", "--snapshot",
-                                              "--press", "--free-run", "--report", "--trace",
+    failures += count_usage_failures(runner, ["--plugin", "--cpu", "--headless", "--run-for",
+                                              "--snapshot", "--press", "--free-run", "--report",
+                                              "--break", "--serial-in", "--serial-out", "--trace",
                                               "--trace-limit"])
 
     snapshot = os.path.join(folder, "boards.png")

@@ -51,14 +51,16 @@ def main():
          "cannot write the trace"),
     ]
     failures = count_failures(runner, cases, timeout=60)
-    failures += count_usage_failures(runner, ["--plugin", "--steps", "--disassemble", "--trace",
-                                              "--trace-limit"], timeout=60)
+    failures += count_usage_failures(runner, ["--plugin", "--steps", "--disassemble", "--cpu",
+                                              "--break", "--serial-in", "--serial-out", "--state",
+                                              "--trace", "--trace-limit"], timeout=60)
 
     # LJMP 003A, then 19 NOPs: 21 machine cycles, printed in hex like every value.
     result = run(runner, ["--steps", "20", good], timeout=60)
     lines = result.stdout.splitlines()
     names = [line.split("=")[0] for line in lines]
-    state_only = all(re.fullmatch(r"[A-Z0-9]+(\[[0-9A-F]{2}\])?=[0-9A-F]+", line) for line in lines)
+    state_only = lines[0] == "STOP=steps" and \
+        all(re.fullmatch(r"[A-Z0-9]+(\[[0-9A-F]{2}\])?=[0-9A-F]+", line) for line in lines[1:])
     if result.returncode != 0 or not state_only or len(set(names)) != len(names) or \
             not {"PC=004D", "CYCLES=15", "IRAM[00]=00", "IRAM[7F]=00"} <= set(lines):
         failures += 1
