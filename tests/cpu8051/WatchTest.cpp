@@ -1,7 +1,9 @@
 // Which program accesses reach the host's observer, in which order, and
-// that a read callback's value is what the program reads.
+// that a read callback's value is what the program reads; and what an
+// access watcher, which stops on data use, is told.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +113,55 @@ TEST(WatchFlags, WithoutAnObserverTheCoreRunsPastThem) {
   cpu->State().code[1] = 0x90;
   cpu->Step();
   EXPECT_EQ(bus.sfr[0x90], 0x00);
+}
+
+// With an access watcher, every access the program makes to internal RAM,
+// to an SFR by its address and to external RAM, in the order made.
+class AccessLog : public AccessWatcher {
+ public:
+  void Accessed(MemorySpace space, uint16_t address, bool write) override {
+    static const char* const kSpaces[] = {"iram", "sfr", "xdata"};
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%s%s:%X:%c", text.empty() ? "" : " ",
+                  kSpaces[static_cast<int>(space)], address, write ? 'w' : 'r');
+    text += entry;
+  }
+  std::string text;
+};
+
+TEST(AccessWatch, ReportsEveryDataAccessOfAnInstruction) {
+  struct Row {
+    const char* name;
+    std::vector<uint8_t> code;
+    const char* log;
+  };
+  const Row rows[] = {
+      {"MOV A,R5", {0xED}, "iram:5:r"},
+      {"INC R0", {0x08}, "iram:0:r iram:0:w"},
+      {"MOV @R1,A", {0xF7}, "iram:1:r iram:40:w"},
+      {"MOV 30h,31h", {0x85, 0x31, 0x30}, "iram:31:r iram:30:w"},
+      {"SETB 00h (bit of 20h)", {0xD2, 0x00}, "iram:20:r iram:20:w"},
+      {"CLR TI", {0xC2, 0x99}, "sfr:98:r sfr:98:w"},
+      {"ADD A,#1 (ACC by implication)", {0x24, 0x01}, ""},
+      {"PUSH ACC", {0xC0, 0xE0}, "sfr:E0:r iram:8:w"},
+      {"MOVX A,@DPTR", {0xE0}, "xdata:1234:r"},
+      {"MOVX @R0,A (P2 the page)", {0xF2}, "iram:0:r xdata:FF40:w"},
+      {"LCALL (the stack)", {0x12, 0x01, 0x00}, "iram:8:w iram:9:w"},
+      {"MOV A,@R1 past the 8051's RAM", {0xE7}, "iram:1:r"},
+  };
+  for (const Row& row : rows) {
+    SfrBus bus;
+    auto cpu = std::make_unique<Cpu8051>(bus);
+    AccessLog log;
+    cpu->SetAccessWatcher(&log);
+    for (size_t i = 0; i < row.code.size(); ++i) cpu->State().code[i] = row.code[i];
+    cpu->State().iram[0] = 0x40;
+    cpu->State().iram[1] = std::string(row.name).find("past") != std::string::npos ? 0x90 : 0x40;
+    bus.sfr[0x82] = 0x34;  // DPTR 1234h
+    bus.sfr[0x83] = 0x12;
+    cpu->Step();
+    EXPECT_EQ(log.text, row.log) << row.name;
+  }
 }
 
 }  // namespace
