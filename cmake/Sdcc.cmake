@@ -3,16 +3,20 @@
 # Each folder builds the firmware that belongs to it.
 find_program(SDCC sdcc REQUIRED)
 
-# add_sdcc_program(NAME SOURCE DESTINATION): SOURCE.c -> DESTINATION/NAME.hex, built by
-# target program_NAME, whose property HEX_FILE names the file. The linker's map
-# goes beside it (NAME.map): the programs label their listings with its symbols.
+# add_sdcc_program(NAME SOURCE DESTINATION [FLAGS flag...]): SOURCE.c ->
+# DESTINATION/NAME.hex, built by target program_NAME, whose property HEX_FILE
+# names the file. The linker's map goes beside it (NAME.map): the programs
+# label their listings with its symbols. FLAGS go to the compiler, so that
+# one source can make several programs (-DMODE=1).
 function(add_sdcc_program name source destination)
+  cmake_parse_arguments(SDCC_PROGRAM "" "" "FLAGS" ${ARGN})
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(hex ${destination}/${name}.hex)
   add_custom_command(
     OUTPUT ${hex} ${destination}/${name}.map
     COMMAND ${CMAKE_COMMAND} -E make_directory ${work} ${destination}
-    COMMAND ${SDCC} -mmcs51 --std-c99 -o ${work}/ ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+    COMMAND ${SDCC} -mmcs51 --std-c99 ${SDCC_PROGRAM_FLAGS} -o ${work}/${name}.ihx
+            ${CMAKE_CURRENT_SOURCE_DIR}/${source}
     COMMAND ${CMAKE_COMMAND} -E copy ${work}/${name}.ihx ${hex}
     COMMAND ${CMAKE_COMMAND} -E copy ${work}/${name}.map ${destination}/${name}.map
     DEPENDS ${source}

@@ -21,6 +21,7 @@ TEST(ProgramCoverageTest, TestProgramsHaltAndExecuteEveryDefinedOpcode) {
     ASSERT_TRUE(loaded.ok) << loaded.message;
     SfrBus bus;
     auto cpu = std::make_unique<Cpu8051>(bus);
+    cpu->SetChip(program.chip);
     cpu->LoadCode(image->data(), image->size());
     for (uint64_t i = 0; i < program.steps; ++i) {
       executed.set(cpu->State().code[cpu->State().pc]);

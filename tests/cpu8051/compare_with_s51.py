@@ -7,12 +7,13 @@ xdata address (--until-xdata-read). What is compared:
   internal RAM and, unless --no-cycles, the machine cycles;
 - with --serial, the bytes the program sent on the serial port, exactly,
   with --serial-in FILE fed to the receiver on both sides;
-- with --ti-stamps START:COUNT:BIT, timestamps that a polled program stored
-  in internal RAM when it saw TI: 16-bit counts of machine cycles, high
-  byte first. s51 times a frame from the start of the instruction that
-  writes SBUF, the data sheet from the transmitter's free-running bit
-  clock, so ours may come up to one bit time (BIT cycles) sooner and never
-  later; in mode 0, give a BIT of 0 and each may be up to 2 cycles sooner.
+- with --frame-stamps START:FRAMES:LOW:HIGH, how long each frame took,
+  from the stamps a polled sender stored in internal RAM from START: for
+  each frame, a timer's count (16 bits, high byte first) when it wrote
+  SBUF and when it saw TI. s51 times a frame from the start of the
+  instruction that writes SBUF, the data sheet from the transmitter's
+  free-running bit clock, so the two need not agree to the cycle: s51's
+  time less ours must lie in LOW..HIGH.
 """
 import argparse
 import os
@@ -103,10 +104,12 @@ def runner_run(args, serial_out):
                             timeout=300, stdin=subprocess.DEVNULL)
     if result.returncode != 0:
         sys.exit(f"run8051 failed ({result.returncode}): {result.stderr}")
+    values = dict(line.strip().split("=", 1) for line in result.stdout.splitlines() if "=" in line)
     # STOP says why the run ended; every other value is hex.
-    return {name: int(value, 16) for name, value in
-            (line.strip().split("=", 1) for line in result.stdout.splitlines() if "=" in line)
-            if name != "STOP"}
+    if args.until_xdata_read is not None and \
+            values.get("STOP") != f"break xdata:{args.until_xdata_read:#x}:r":
+        sys.exit(f"run8051 did not stop at its break: STOP={values.get('STOP')}")
+    return {name: int(value, 16) for name, value in values.items() if name != "STOP"}
 
 
 def compare_states(args, ours, peer):
@@ -115,19 +118,19 @@ def compare_states(args, ours, peer):
             for name, value in peer.items() if name not in skipped and ours.get(name) != value]
 
 
-def ti_stamps(state, start, count):
-    return [state[f"IRAM[{start + 2 * i:02X}]"] << 8 | state[f"IRAM[{start + 2 * i + 1:02X}]"]
-            for i in range(count)]
+def frame_times(state, start, frames):
+    def stamp(address):
+        return state[f"IRAM[{address:02X}]"] << 8 | state[f"IRAM[{address + 1:02X}]"]
+    return [(stamp(start + 4 * i + 2) - stamp(start + 4 * i)) & 0xFFFF for i in range(frames)]
 
 
-def compare_ti_stamps(args, ours, peer):
-    start, count, bit = (int(x, 0) for x in args.ti_stamps.split(":"))
-    slack = bit if bit else 2
+def compare_frame_times(args, ours, peer):
+    start, frames, low, high = (int(x, 0) for x in args.frame_stamps.split(":"))
     differences = []
-    for i, (mine, theirs) in enumerate(zip(ti_stamps(ours, start, count),
-                                           ti_stamps(peer, start, count))):
-        if not 0 <= theirs - mine <= slack:
-            differences.append(f"TI {i}: run8051 at cycle {mine}, s51 at {theirs}")
+    for i, (mine, theirs) in enumerate(zip(frame_times(ours, start, frames),
+                                           frame_times(peer, start, frames))):
+        if not low <= theirs - mine <= high:
+            differences.append(f"frame {i}: run8051 took {mine} cycles, s51 {theirs}")
     return differences
 
 
@@ -143,7 +146,7 @@ def main():
                         help="the state depends on timing where the two differ: not compared")
     parser.add_argument("--serial", action="store_true", help="compare the bytes sent")
     parser.add_argument("--serial-in")
-    parser.add_argument("--ti-stamps", help="START:COUNT:BIT, see above")
+    parser.add_argument("--frame-stamps", help="START:FRAMES:LOW:HIGH, see above")
     parser.add_argument("program")
     args = parser.parse_args()
     if (args.steps is None) == (args.until_xdata_read is None):
@@ -154,8 +157,8 @@ def main():
     peer = s51_run(args, peer_out)
     ours = runner_run(args, ours_out)
     differences = [] if args.no_state else compare_states(args, ours, peer)
-    if args.ti_stamps:
-        differences += compare_ti_stamps(args, ours, peer)
+    if args.frame_stamps:
+        differences += compare_frame_times(args, ours, peer)
     if args.serial:
         with open(ours_out, "rb") as f:
             sent = f.read()

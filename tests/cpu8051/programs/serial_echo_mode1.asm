@@ -1,0 +1,5 @@
+; The interrupt-driven echo in mode 1.
+	SCON_VALUE = 0x40
+	PCON_VALUE = 0x80
+	TH1_VALUE = 0xfd
+	.include "serial_echo.inc"

@@ -1,0 +1,5 @@
+; The polled sender in mode 0.
+	SCON_VALUE = 0x00
+	PCON_VALUE = 0x00
+	TH1_VALUE = 0xff
+	.include "serial_polled.inc"
