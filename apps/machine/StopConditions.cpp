@@ -19,20 +19,26 @@ const SpaceName kSpaces[] = {
 
 const char kForms[] = "ADDR or xdata|iram|sfr:ADDR:r|w|rw";
 
-bool SfrByName(const std::string& name, Chip chip, uint16_t& address) {
+// The chips that have an SFR of that name (none: no such SFR).
+uint8_t SfrByName(const std::string& name, uint16_t& address) {
   for (size_t i = 0; i < kSfrNameCount; ++i) {
-    if (name == kSfrNames[i].name && (kSfrNames[i].chips & chip)) {
-      address = kSfrNames[i].address;
-      return true;
-    }
+    if (name != kSfrNames[i].name) continue;
+    address = kSfrNames[i].address;
+    return kSfrNames[i].chips;
   }
-  return false;
+  return 0;
 }
 
 // The address of a cell in one space, and whether the chip has that cell.
 bool ParseCell(const SpaceName& space, const std::string& text, const SymbolTable& symbols,
                Chip chip, uint16_t& address, std::string& error) {
-  if (space.space == MemorySpace::kSfr && SfrByName(text, chip, address)) return true;
+  if (space.space == MemorySpace::kSfr) {
+    if (const uint8_t chips = SfrByName(text, address)) {
+      if (chips & chip) return true;
+      error = text + " is an SFR of the 8052 only (--cpu 8052)";
+      return false;
+    }
+  }
   if (!ParseAddress(text, symbols, space.symbols, address, error)) return false;
   if (space.space == MemorySpace::kSfr && address < 0x80) {
     error = text + " is not an SFR: they are at 0x80..0xFF";

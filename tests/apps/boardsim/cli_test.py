@@ -2,7 +2,8 @@
 """boardsim.exe: bad arguments and files, and runs that cannot show what they
 run, get a message and a non-zero exit; its usage and version; a headless
 run with two boards warns that both answer reads of P3 and writes one
-snapshot per board."""
+snapshot per board; a break ends a headless run early, says where, and the
+snapshot is still written; on the 8052 no board is loaded unless named."""
 import glob
 import os
 import struct
@@ -27,6 +28,9 @@ def main():
     bad = os.path.join(folder, "bad.hex")
     with open(bad, "w") as f:
         f.write(":0300000002003ABF\n:00000001FF\n")
+    good = os.path.join(folder, "good.hex")  # LJMP 003A, then NOPs
+    with open(good, "w") as f:
+        f.write(":0300000002003AC1\n:00000001FF\n")
     headless = ["--headless", "--run-for", "0.2"]
     cases = [
         (["--bogus"], 2, "unknown option '--bogus'"),
@@ -57,6 +61,14 @@ def main():
         (headless + ["--trace-limit", "2"], 2, "--trace-limit needs --trace"),
         (headless + ["--trace", os.path.join(folder, "none", "t.vcd")], 1,
          "cannot write the trace"),
+        (["--break", "0x10", good], 2, "--break, --serial-in and --serial-out need --headless"),
+        (["--serial-out", "out.bin", good], 2, "need --headless"),
+        (headless + ["--break", "iram:0x80:r", good], 2, "the 8051's internal RAM ends at 0x7F"),
+        (headless + ["--cpu", "8052"], 1, "no program given, and no board whose demo"),
+        (headless + ["--cpu", "8052", "--plugin", "Quennet.dll", good], 1,
+         "Quennet.dll: the plug-in does not support the 8052"),
+        (headless + ["--serial-in", os.path.join(folder, "none.bin"), good], 1,
+         "cannot read the serial input"),
     ]
     failures = count_failures(runner, cases, timeout=60)
     # The display prefix with no display: Wine can make no windows at all.
@@ -98,7 +110,23 @@ def main():
     if made:
         failures += 1
         print(f"FAIL headless runs made the settings file {made}")
-    print(f"{len(cases) + len(no_windows) + 7 - failures} passed, {failures} failed")
+    stopped_snapshot = os.path.join(folder, "stopped.png")
+    serial_out = os.path.join(folder, "serial.bin")
+    result = run(runner, ["--headless", "--run-for", "5", "--break", "0x3B", "--plugin",
+                          "Quennet.dll", "--snapshot", "Z:" + stopped_snapshot, "--serial-out",
+                          serial_out, good])
+    if result.returncode != 0 or "stopped: break 0x3B, at PC=003B after 3 cycles" not in \
+            result.stdout or not os.path.exists(stopped_snapshot) or \
+            not os.path.exists(serial_out):
+        failures += 1
+        print(f"FAIL a run ended at a break: exit {result.returncode}, "
+              f"stdout {result.stdout!r}, stderr {result.stderr!r}")
+    result = run(runner, ["--headless", "--run-for", "0.01", "--cpu", "8052", good])
+    if result.returncode != 0 or result.stdout or result.stderr:
+        failures += 1
+        print(f"FAIL an 8052 run with no board: exit {result.returncode}, "
+              f"stdout {result.stdout!r}, stderr {result.stderr!r}")
+    print(f"{len(cases) + len(no_windows) + 9 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
