@@ -114,13 +114,19 @@ class Cpu8051 {
   void Watch(MemorySpace space, uint16_t address, bool write) {
     if (watcher) watcher->Accessed(space, address, write);
   }
-  uint8_t ReadIram(uint8_t address) {
-    Watch(MemorySpace::kIram, address, false);
-    return m.iram[address];
+  template <MemorySpace space, class Memory>
+  uint8_t ReadWatched(const Memory& memory, uint16_t address) {
+    Watch(space, address, false);
+    return memory[address];
   }
+  template <MemorySpace space, class Memory>
+  void WriteWatched(Memory& memory, uint16_t address, uint8_t value) {
+    Watch(space, address, true);
+    memory[address] = value;
+  }
+  uint8_t ReadIram(uint8_t address) { return ReadWatched<MemorySpace::kIram>(m.iram, address); }
   void WriteIram(uint8_t address, uint8_t value) {
-    Watch(MemorySpace::kIram, address, true);
-    m.iram[address] = value;
+    WriteWatched<MemorySpace::kIram>(m.iram, address, value);
   }
   uint8_t RegisterAddress(unsigned n) const {
     return static_cast<uint8_t>((sfrs[sfr::PSW] & psw::BANK) | n);
@@ -161,13 +167,9 @@ class Cpu8051 {
   void WriteIndirect(uint8_t address, uint8_t value) {
     if (address < 0x80 || wideChip) WriteIram(address, value);
   }
-  uint8_t ReadXdata(uint16_t address) {
-    Watch(MemorySpace::kXdata, address, false);
-    return m.xram[address];
-  }
+  uint8_t ReadXdata(uint16_t address) { return ReadWatched<MemorySpace::kXdata>(m.xram, address); }
   void WriteXdata(uint16_t address, uint8_t value) {
-    Watch(MemorySpace::kXdata, address, true);
-    m.xram[address] = value;
+    WriteWatched<MemorySpace::kXdata>(m.xram, address, value);
   }
 
   uint8_t SourceOperand(uint8_t opcode);

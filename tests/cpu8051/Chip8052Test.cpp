@@ -14,14 +14,7 @@ class Chip8052Test : public CoreFixture {
   Chip8052Test() { cpu.SetChip(kChip8052); }
 };
 
-struct Timer2Case {
-  const char* name;
-  std::vector<Cell> before;
-  unsigned nops;
-  std::vector<Cell> after;
-};
-
-const Timer2Case kTimer2Cases[] = {
+const NopCase kTimer2Cases[] = {
     {"auto-reload: the overflow reloads from RCAP2 and sets TF2",
      {{RCAP2H, 0x12}, {RCAP2L, 0x34}, {TH2, 0xFF}, {TL2, 0xFE}, {T2CON, 0x04}},
      3,
@@ -41,20 +34,12 @@ const Timer2Case kTimer2Cases[] = {
      {{TL2, 0x00}}},
 };
 
-class Timer2Modes : public Chip8052Test, public ::testing::WithParamInterface<Timer2Case> {};
+class Timer2Modes : public Chip8052Test, public ::testing::WithParamInterface<NopCase> {};
 
-TEST_P(Timer2Modes, CountAsTheDataSheetSays) {
-  const Timer2Case& c = GetParam();
-  Load(std::vector<uint8_t>(c.nops, 0x00), 0x100);
-  Set(c.before);
-  StepTimes(c.nops);
-  for (const Cell& cell : c.after) {
-    EXPECT_EQ(Get(cell.where), cell.value) << c.name << ", at SFR 0x" << std::hex << cell.where;
-  }
-}
+TEST_P(Timer2Modes, CountAsTheDataSheetSays) { Check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Timer2Modes, ::testing::ValuesIn(kTimer2Cases),
-                         [](const ::testing::TestParamInfo<Timer2Case>& info) {
+                         [](const ::testing::TestParamInfo<NopCase>& info) {
                            return "case" + std::to_string(info.index);
                          });
 

@@ -23,6 +23,15 @@ unsigned CoreFixture::Get(int where) const {
   return where < 0x80 ? cpu.State().iram[where] : sfrs[where];
 }
 
+void CoreFixture::Check(const NopCase& row) {
+  Load(std::vector<uint8_t>(row.nops, 0x00), 0x100);
+  Set(row.before);
+  StepTimes(row.nops);
+  for (const Cell& cell : row.after) {
+    EXPECT_EQ(Get(cell.where), cell.value) << row.name << ", at 0x" << std::hex << cell.where;
+  }
+}
+
 void CoreFixture::StepTimes(unsigned count) {
   for (unsigned i = 0; i < count; ++i) cpu.Step();
 }

@@ -16,6 +16,15 @@ struct Cell {
   unsigned value;
 };
 
+// A row of a table: the locations set, the one-cycle NOPs run, and the
+// locations then checked.
+struct NopCase {
+  const char* name;
+  std::vector<Cell> before;
+  unsigned nops;
+  std::vector<Cell> after;
+};
+
 class CoreFixture : public ::testing::Test {
  protected:
   CoreFixture() : cpu(bus) {}
@@ -25,6 +34,8 @@ class CoreFixture : public ::testing::Test {
   void Set(const std::vector<Cell>& cells);
   unsigned Get(int where) const;
   void StepTimes(unsigned count);
+  // Runs the NOPs at 0x100 and checks the locations.
+  void Check(const NopCase& row);
 
   SfrBus bus;
   uint8_t* const sfrs = bus.sfr;

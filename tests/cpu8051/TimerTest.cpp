@@ -6,14 +6,7 @@ namespace {
 
 constexpr int TCON = 0x88, TMOD = 0x89, TL0 = 0x8A, TL1 = 0x8B, TH0 = 0x8C, TH1 = 0x8D, P3 = 0xB0;
 
-struct TimerCase {
-  const char* name;
-  std::vector<Cell> before;
-  unsigned cycles;
-  std::vector<Cell> after;
-};
-
-const TimerCase kCases[] = {
+const NopCase kCases[] = {
     {"mode 0 carries from five TL bits and keeps the upper three",
      {{TMOD, 0x00}, {TL0, 0xFF}, {TH0, 0x00}, {TCON, 0x10}},
      1,
@@ -57,20 +50,12 @@ const TimerCase kCases[] = {
     {"TR0 clear stops timer 0", {{TMOD, 0x01}, {TL0, 0x00}, {TCON, 0x00}}, 4, {{TL0, 0x00}}},
 };
 
-class TimerTest : public CoreFixture, public ::testing::WithParamInterface<TimerCase> {};
+class TimerTest : public CoreFixture, public ::testing::WithParamInterface<NopCase> {};
 
-TEST_P(TimerTest, CountsMachineCycles) {
-  const TimerCase& c = GetParam();
-  Load(std::vector<uint8_t>(c.cycles, 0x00), 0x100);
-  Set(c.before);
-  StepTimes(c.cycles);
-  for (const Cell& cell : c.after) {
-    EXPECT_EQ(Get(cell.where), cell.value) << "at SFR 0x" << std::hex << cell.where;
-  }
-}
+TEST_P(TimerTest, CountsMachineCycles) { Check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TimerTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TimerCase>& info) {
+                         [](const ::testing::TestParamInfo<NopCase>& info) {
                            return "case" + std::to_string(info.index);
                          });
 
