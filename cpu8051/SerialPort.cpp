@@ -67,10 +67,13 @@ void SerialPort::SbufWritten(uint8_t value, uint64_t end) {
   UpdateBusy();
 }
 
+// Advance follows every change cycle by cycle while the port is busy; the
+// write may also make a receiver ready for waiting input, and the port busy.
 void SerialPort::ClockControlWritten(uint64_t end) {
-  if (Busy()) return;  // Advance follows every change cycle by cycle
+  if (Busy()) return;
   CatchUpIdleCounter(end);
   idleClock = TransmitClock();
+  UpdateBusy();
 }
 
 uint8_t SerialPort::Mode() const { return sfrs[sfr::SCON] >> scon::MODE_SHIFT; }
@@ -121,8 +124,12 @@ void SerialPort::CatchUpIdleCounter(uint64_t now) {
   idleSince = now;
 }
 
+// Input waits without a cost while the receiver cannot start: REN and RI
+// change only through the program's SCON writes, which come here.
 void SerialPort::UpdateBusy() {
-  const bool busy = sending || receiving || inputWaiting;
+  const uint8_t control = sfrs[sfr::SCON];
+  const bool ready = (control & scon::REN) && !(control & scon::RI);
+  const bool busy = sending || receiving || (inputWaiting && ready);
   flags = static_cast<uint8_t>(busy ? flags | kBusy : flags & ~kBusy);
 }
 

@@ -58,7 +58,8 @@ class SerialPort {
   void SbufWritten(uint8_t value, uint64_t end);
   void ClockControlWritten(uint64_t end);
 
-  // A frame is going out or coming in, or input may be waiting.
+  // A frame is going out or coming in, or input may be waiting for a
+  // receiver that could take it.
   bool Busy() const { return flags & kBusy; }
   // The cycles [start, start + count) have passed. True when TI or RI rose
   // before the last of them, early enough for this instruction's poll.
