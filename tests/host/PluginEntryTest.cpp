@@ -97,6 +97,17 @@ TEST_P(PluginEntry, AnswersStayTheSameAfterAFailedInitialisation) {
   EXPECT_EQ(plugin.Call(3), 1);
 }
 
+// The host names the processor it simulates; for an 8052 the boards say no
+// before anything is registered.
+TEST_P(PluginEntry, HostRunningAn8052IsRefused) {
+  host.Plugins().SetProcessor(8052);
+  EXPECT_FALSE(host.Plugins().Load(GetParam().dll));
+  EXPECT_STREQ(host.Plugins().LastError(),
+               (std::string(GetParam().dll) + ": the plug-in does not support the 8052").c_str());
+  EXPECT_TRUE(CallLog().empty());
+  EXPECT_EQ(host.Plugins().Count(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBoards, PluginEntry, ::testing::Values(kFullBoard, kFourKey),
                          [](const auto& info) { return std::string(info.param.dll).substr(0, 7); });
 
