@@ -19,6 +19,10 @@ void PrintWide(FILE* stream, const std::wstring& text) {
   }
   const std::string utf8 = AnsiFromWide(text, CP_UTF8);
   std::fwrite(utf8.data(), 1, utf8.size(), stream);
+  // The C runtime buffers stderr when it is a pipe or a file: a message of a
+  // window run would only show when the run ends, and not at all if it is
+  // killed.
+  if (stream == stderr) std::fflush(stream);
 }
 
 void PrintF(FILE* stream, const char* format, ...) {

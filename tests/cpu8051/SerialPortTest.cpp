@@ -128,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Modes, SendTiming, ::testing::ValuesIn(kSendCases),
                            return "case" + std::to_string(info.index);
                          });
 
+// Timer 1 counting falling edges on its pin clocks the port as well: the
+// program sends, then toggles P3.5 every three cycles, a falling edge every
+// six; with SMOD, a bit is 16 edges, and the frame's 10 rollovers come
+// after 9 to 10 bits of edges.
+TEST_F(SerialTest, Timer1CountingEdgesIsABaudClock) {
+  for (bool toggling : {true, false}) {
+    Restart();
+    // CPL P3.5; SJMP back to it (or to itself: no edges)
+    Load(Then(SendAfter(0x80, 0x40, 0), {0xB2, 0xB5, 0x80, uint8_t(toggling ? 0xFC : 0xFE)}));
+    Set({{TMOD, 0x60}, {TH1, 0xFF}, {TL1, 0xFF}});
+    const uint64_t shows = ClockWhenSet(TI, 3000);
+    if (toggling) {
+      EXPECT_GT(shows, 6 + 9 * 16 * 6u);
+      EXPECT_LE(shows, 6 + 10 * 16 * 6 + 6u);
+    } else {
+      EXPECT_GE(shows, 3000u) << "no edges, no clock";
+    }
+  }
+}
+
 // Back to back, each frame written as soon as TI is seen, frames follow
 // each other at the bit clock: 10 or 11 bit times apart, as far as a
 // two-cycle poll of TI can tell.
