@@ -74,6 +74,8 @@ class Cpu8051 {
   // that had nothing to send has input again.
   void AttachSerial(SerialLink* link) { serial.Attach(link); }
   void SerialInputArrived() { serial.InputArrived(); }
+  // Null (the default): no one sees the frames go by.
+  void SetSerialTap(SerialTap* tap) { serial.SetTap(tap); }
 
   // Null (the default) reports nothing and costs nothing.
   void SetAccessWatcher(AccessWatcher* accessWatcher) { watcher = accessWatcher; }

@@ -20,6 +20,8 @@ unsigned FrameBits(uint8_t mode) { return mode == 1 ? 10 : 11; }
 }  // namespace
 
 void SerialPort::Reset() {
+  if (tap && sending) tap->FrameEnds(SerialTap::kOut, clock);
+  if (tap && receiving) tap->FrameEnds(SerialTap::kIn, clock);
   sending = receiving = false;
   received = 0;
   transmitDivider = 0;
@@ -65,6 +67,7 @@ void SerialPort::SbufWritten(uint8_t value, uint64_t end) {
   rolloversLeft = FrameBits(sendMode);
   sending = true;
   UpdateBusy();
+  if (tap) tap->FrameBegins(SerialTap::kOut, value, end);
 }
 
 // Advance follows every change cycle by cycle while the port is busy; the
@@ -164,6 +167,7 @@ bool SerialPort::TransmitCycle(uint64_t cycle, unsigned ticks) {
   if (sendMode == 0 ? cycle < sendDoneCycle : !rollover || --rolloversLeft != 0) return false;
   sending = false;
   sfrs[sfr::SCON] |= scon::TI;
+  if (tap) tap->FrameEnds(SerialTap::kOut, cycle);
   if (link) link->Transmitted(sendFrame);
   return true;
 }
@@ -175,7 +179,7 @@ bool SerialPort::ReceiveCycle(uint64_t cycle, unsigned ticks) {
     if (!inputWaiting || !(control & scon::REN) || (control & scon::RI)) return false;
     const uint8_t mode = Mode();
     // In modes 1 to 3 the start bit is seen at a tick of the receive clock.
-    if ((mode != 0 && ticks == 0) || !StartReceiving()) return false;
+    if ((mode != 0 && ticks == 0) || !StartReceiving(cycle)) return false;
     receiveMode = mode;
     receiveDoneCycle = cycle + kMode0Cycles;
     receiveTicks = 0;
@@ -185,23 +189,29 @@ bool SerialPort::ReceiveCycle(uint64_t cycle, unsigned ticks) {
   if (receiveMode == 0) {
     if (cycle < receiveDoneCycle) return false;
     receiving = false;
-    return Complete();
+    return LastShift(cycle);
   }
   const unsigned before = receiveTicks;
   receiveTicks += ticks;
-  const bool rose = before < kLastShiftTick && receiveTicks >= kLastShiftTick && Complete();
+  const bool rose = before < kLastShiftTick && receiveTicks >= kLastShiftTick && LastShift(cycle);
   // The next start bit comes after this frame's stop bit.
   if (receiveTicks >= FrameBits(receiveMode) * kTicksPerBit) receiving = false;
   return rose;
 }
 
-bool SerialPort::StartReceiving() {
+bool SerialPort::StartReceiving(uint64_t cycle) {
   if (!link || !link->NextFrame(receiveFrame)) {
     inputWaiting = false;
     return false;
   }
   receiving = true;
+  if (tap) tap->FrameBegins(SerialTap::kIn, static_cast<uint8_t>(receiveFrame), cycle);
   return true;
+}
+
+bool SerialPort::LastShift(uint64_t cycle) {
+  if (tap) tap->FrameEnds(SerialTap::kIn, cycle);
+  return Complete();
 }
 
 // The last shift: the frame goes into SBUF (and RB8) and RI rises, unless

@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "SerialLink.h"
+#include "SerialTap.h"
 
 class SerialPort {
  public:
@@ -46,6 +47,8 @@ class SerialPort {
   void Reset();
   // Null: nothing arrives and what is sent goes nowhere.
   void Attach(SerialLink* farEnd);
+  // Null: none.
+  void SetTap(SerialTap* frameTap) { tap = frameTap; }
   void InputArrived();
 
   // An overflow of timer 1, or of timer 2 in baud-rate mode, in the given
@@ -80,13 +83,15 @@ class SerialPort {
   void UpdateBusy();
   bool TransmitCycle(uint64_t cycle, unsigned ticks);
   bool ReceiveCycle(uint64_t cycle, unsigned ticks);
-  bool StartReceiving();
+  bool StartReceiving(uint64_t cycle);
+  bool LastShift(uint64_t cycle);
   bool Complete();
 
   uint8_t* sfrs;
   const uint64_t& clock;
   uint8_t& flags;
   SerialLink* link = nullptr;
+  SerialTap* tap = nullptr;
   bool timer2Clocks = false;
 
   // Transmitter. In mode 0 its end is a cycle; in the other modes a count

@@ -22,7 +22,10 @@ class HostCpu : private SfrObserver {
 
   // Null: no trace. Once a trace stops recording (at its limit), runs go
   // on without it.
-  void AttachTrace(MachineTrace* machineTrace) { trace = machineTrace; }
+  void AttachTrace(MachineTrace* machineTrace) {
+    trace = machineTrace;
+    cpu.SetSerialTap(trace);
+  }
   // Null: none.
   void AttachStops(StopConditions* stopConditions);
   // As the core's Run and RunSteps; false when a break ended the run early.

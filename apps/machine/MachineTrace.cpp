@@ -29,6 +29,9 @@ bool MachineTrace::Open(const TraceSettings& settings, const SfrBus& onBus, std:
     ports[i] = bus->sfr[kPorts[i]];
     vectors.push_back({SfrNameAt(kPorts[i], kChip8051), ports[i]});
   }
+  vectors.push_back({"SerialOut", std::nullopt});
+  vectors.push_back({"SerialIn", std::nullopt});
+  frameOnLine = {};
   const VcdWriter::Header header = {std::string(program) + " " + kProjectVersion, "1 us", "chip"};
   writer = std::make_unique<VcdWriter>(file, header, vectors, bus->clock, limitMb * kBytesPerMb);
   return true;
@@ -37,13 +40,29 @@ bool MachineTrace::Open(const TraceSettings& settings, const SfrBus& onBus, std:
 void MachineTrace::PortChanged(size_t index, uint64_t cycle) {
   if (!Recording()) return;
   ports[index] = bus->sfr[kPorts[index]];
-  if (!writer->Change(index, ports[index], cycle) && writer->LimitReached()) {
-    PrintF(stderr,
-           "%s: the trace %s reached its limit of %llu MB at cycle %llu and stops there; "
-           "the run goes on\n",
-           program, path.c_str(), static_cast<unsigned long long>(limitMb),
-           static_cast<unsigned long long>(cycle));
-  }
+  Record(writer->Change(index, ports[index], cycle), cycle);
+}
+
+void MachineTrace::FrameBegins(Line line, uint8_t byte, uint64_t cycle) {
+  if (!Recording()) return;
+  frameOnLine[line] = true;
+  Record(writer->Change(kSerialVectors + line, byte, cycle), cycle);
+}
+
+// A reset may end a frame whose receiver has made its last shift already.
+void MachineTrace::FrameEnds(Line line, uint64_t cycle) {
+  if (!Recording() || !frameOnLine[line]) return;
+  frameOnLine[line] = false;
+  Record(writer->Release(kSerialVectors + line, cycle), cycle);
+}
+
+void MachineTrace::Record(bool written, uint64_t cycle) {
+  if (written || !writer->LimitReached()) return;
+  PrintF(stderr,
+         "%s: the trace %s reached its limit of %llu MB at cycle %llu and stops there; "
+         "the run goes on\n",
+         program, path.c_str(), static_cast<unsigned long long>(limitMb),
+         static_cast<unsigned long long>(cycle));
 }
 
 bool MachineTrace::Finish(std::string& message) {

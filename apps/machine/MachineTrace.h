@@ -1,6 +1,8 @@
-// A run's trace for a waveform viewer: each port P0..P3 as an 8-bit vector
-// holding what a read of it returns, the boards' writes included, in a
-// Value Change Dump whose time unit is one machine cycle.
+// A run's trace for a waveform viewer, in a Value Change Dump whose time
+// unit is one machine cycle: each port P0..P3 as an 8-bit vector holding
+// what a read of it returns, the boards' writes included; and the serial
+// line as two 8-bit vectors, SerialOut and SerialIn, each holding the byte
+// of the frame on its way and no value (z) between frames.
 #pragma once
 
 #include <array>
@@ -10,11 +12,12 @@
 #include <string>
 
 #include "SfrBus.h"
+#include "SerialTap.h"
 #include "SfrMap.h"
 #include "TraceOptions.h"
 #include "VcdWriter.h"
 
-class MachineTrace {
+class MachineTrace : public SerialTap {
  public:
   // program names the messages: "<program>: <cause>".
   explicit MachineTrace(const char* program) : program(program) {}
@@ -38,8 +41,13 @@ class MachineTrace {
 
  private:
   static constexpr std::array<uint8_t, 4> kPorts = {sfr::P0, sfr::P1, sfr::P2, sfr::P3};
+  // The vectors after the ports', by line.
+  static constexpr size_t kSerialVectors = kPorts.size();
 
   void PortChanged(size_t index, uint64_t cycle);
+  void FrameBegins(Line line, uint8_t byte, uint64_t cycle) override;
+  void FrameEnds(Line line, uint64_t cycle) override;
+  void Record(bool written, uint64_t cycle);
 
   const char* program;
   std::string path;
@@ -48,4 +56,5 @@ class MachineTrace {
   std::ofstream file;
   std::unique_ptr<VcdWriter> writer;
   std::array<uint8_t, 4> ports{};
+  std::array<bool, 2> frameOnLine{};
 };

@@ -19,7 +19,7 @@ std::string TakeLimit(const std::string& option, const std::string& value,
 
 CommandLine::Option TraceOption(TraceSettings& settings) {
   return {"--trace", "FILE.vcd", "a file name",
-          "records the ports P0..P3 cycle by cycle, as a Value Change Dump",
+          "records the ports and the serial line cycle by cycle, as a Value Change Dump",
           [&settings](const std::string&, const std::string& value) {
             settings.wanted = true;
             settings.path = value;

@@ -6,6 +6,7 @@
 // Times are the first instruction boundary (a value of the clock) at which
 // the flag shows. A flag that rises at the start of cycle c shows at c + 1.
 #include <deque>
+#include <tuple>
 
 #include "CoreFixture.h"
 
@@ -361,6 +362,48 @@ TEST_F(SerialTest, Timer2ClocksThePortOnThe8052) {
   Set({{RCAP2H, 0xFF}, {RCAP2L, 0xF0}, {TH2, 0xFF}, {TL2, 0xF0}, {T2CON, 0x34}});
   EXPECT_EQ(ClockWhenSet(TI), 427u);
   EXPECT_EQ(Get(T2CON) & 0x80, 0u) << "no TF2 in baud-rate mode";
+}
+
+// Where a trace sees frames on the line: from the SBUF write's end to the
+// cycle TI rises in, from the start bit to the last shift; a frame sent
+// again in mid-flight is a new frame, and a reset ends the frames on the
+// line.
+TEST_F(SerialTest, TapSeesEachFrameFromItsStartToItsFlag) {
+  struct Tap : SerialTap {
+    void FrameBegins(Line line, uint8_t byte, uint64_t cycle) override {
+      seen.push_back({line, byte, cycle});
+    }
+    void FrameEnds(Line line, uint64_t cycle) override { seen.push_back({line, -1, cycle}); }
+    std::vector<std::tuple<Line, int, uint64_t>> seen;
+  } tap;
+  using Seen = std::vector<std::tuple<SerialTap::Line, int, uint64_t>>;
+  cpu.SetSerialTap(&tap);
+
+  Load(SendAfter(0x00, 0x00, 2));  // mode 0: the write in cycle 7
+  Set({{ACC, 'a'}});
+  ClockWhenSet(TI);
+  EXPECT_EQ(tap.seen, (Seen{{SerialTap::kOut, 'a', 8}, {SerialTap::kOut, -1, 17}}));
+
+  Restart();
+  tap.seen.clear();
+  link.waiting = {0x100 | 'b'};
+  // Mode 1 with SMOD: the start bit in cycle 5. SJMP $ after the setup.
+  Load(Then(PortSetup(0x80, 0x50), {0x80, 0xFE}));
+  Set(kFastTimer1);
+  ClockWhenSet(RI);
+  EXPECT_EQ(tap.seen, (Seen{{SerialTap::kIn, 'b', 5}, {SerialTap::kIn, -1, 5 + 152}}));
+
+  Restart();
+  tap.seen.clear();
+  // MOV SBUF,#'c'; MOV SBUF,#'d', in mode 1 with SMOD
+  Load(Then(PortSetup(0x80, 0x40), {0x75, 0x99, 'c', 0x75, 0x99, 'd', 0x80, 0xFE}));
+  Set(kFastTimer1);
+  StepTimes(5);
+  cpu.Reset();
+  EXPECT_EQ(
+      tap.seen,
+      (Seen{{SerialTap::kOut, 'c', 7}, {SerialTap::kOut, 'd', 9}, {SerialTap::kOut, -1, clock}}));
+  cpu.SetSerialTap(nullptr);
 }
 
 TEST_F(SerialTest, T2conIsNoClockOnThe8051) {
