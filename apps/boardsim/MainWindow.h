@@ -1,5 +1,6 @@
-// The board simulator's main window: Run, Stop, Reset and Load, a menu with
-// the plug-ins' items, which open and close their boards, and a line that
+// The board simulator's main window: File (load, reload, the recent
+// programs), Simulation (Run, Stop, Reset, free-running), a menu with the
+// plug-ins' items, which open and close their boards, Help, and a line that
 // tells the simulation's state.
 #pragma once
 
