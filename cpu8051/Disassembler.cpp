@@ -167,3 +167,21 @@ Instruction Disassemble(const CodeImage& code, uint16_t address, const OperandNa
   }
   return instruction;
 }
+
+std::string ListingLine(const CodeImage& code, const Instruction& instruction) {
+  std::string bytes;
+  for (unsigned i = 0; i < instruction.length; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X", code[(instruction.address + i) & 0xFFFF]);
+    bytes += (i ? " " : "") + std::string(byte);
+  }
+  std::string text = instruction.mnemonic;
+  if (!instruction.operands.empty()) {
+    text.resize(6, ' ');
+    text += instruction.operands;
+  }
+  char address[8];
+  std::snprintf(address, sizeof address, "%04X  ", instruction.address);
+  bytes.resize(10, ' ');
+  return address + bytes + text;
+}

@@ -27,3 +27,7 @@ struct OperandNames {
 // The instruction that starts at address. Its operand bytes and targets
 // wrap past 0xFFFF to 0x0000, as the program counter does.
 Instruction Disassemble(const CodeImage& code, uint16_t address, const OperandNames& names = {});
+
+// The instruction as a listing line shows it: the address, the bytes and the
+// instruction in columns ("0062  E5 90     mov   a,P1").
+std::string ListingLine(const CodeImage& code, const Instruction& instruction);

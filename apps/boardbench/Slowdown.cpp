@@ -56,7 +56,7 @@ bool RunOnce(const std::string& program, const Case& run, Measure& measure) {
     if (run.open) host.Boards().ChooseMenuItem(0);
   }
   WallClockRun clock(host, simulation);
-  clock.SetFreeRunning(true);
+  clock.SetPace(0);
   simulation.SetRunning(true);
   uint64_t end = simulation.Cycles() + uint64_t(kSimulatedSeconds * Simulation::kCyclesPerSecond);
   double start = WallSeconds();

@@ -9,9 +9,21 @@ enum CommandId : int {
   kRunCommand,
   kStopCommand,
   kResetCommand,
-  kFreeRunCommand,
   kHelpCommand,
   kAboutCommand,
+  // The debugger's.
+  kMachineWindowCommand = 20,
+  kStepIntoCommand,
+  kStepOverCommand,
+  kStepOutCommand,
+  kRunToCursorCommand,
+  kToggleBreakCommand,
+  // The speeds, slowest first, in one run for the menu's radio items.
+  kThousandthSpeedCommand = 30,
+  kHundredthSpeedCommand,
+  kTenthSpeedCommand,
+  kRealTimeCommand,
+  kFreeRunCommand,
   // The recent programs, most recent first.
   kFirstRecentCommand = 50,
   // The plug-ins' menu items, in the order they were defined.

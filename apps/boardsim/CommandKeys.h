@@ -20,10 +20,11 @@ struct CommandKey {
 };
 
 constexpr CommandKey kCommandKeys[] = {
-    {kRunCommand, VK_F5, kPlainKey},
-    {kStopCommand, VK_F5, kShift},
-    {kResetCommand, 'R', kControl},
-    {kLoadCommand, 'O', kControl},
+    {kRunCommand, VK_F5, kPlainKey},         {kStopCommand, VK_F5, kShift},
+    {kResetCommand, 'R', kControl},          {kLoadCommand, 'O', kControl},
+    {kStepOverCommand, VK_F10, kPlainKey},   {kStepIntoCommand, VK_F11, kPlainKey},
+    {kStepOutCommand, VK_F11, kShift},       {kRunToCursorCommand, VK_F10, kControl},
+    {kToggleBreakCommand, VK_F9, kPlainKey},
 };
 
 // The command of a key pressed with these modifiers; 0 for none.

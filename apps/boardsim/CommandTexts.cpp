@@ -19,6 +19,10 @@ std::wstring MenuTextOf(CommandId command) {
   return key.empty() ? TextOf(command) : TextOf(command) + L"\t" + key;
 }
 
+void AppendCommandItem(HMENU menu, CommandId command) {
+  AppendMenuW(menu, MF_STRING, command, MenuTextOf(command).c_str());
+}
+
 std::wstring PlainTextOf(CommandId command) {
   std::wstring text = TextOf(command);
   const size_t mnemonic = text.find(L"(&");

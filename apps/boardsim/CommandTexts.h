@@ -14,16 +14,33 @@ struct CommandText {
 };
 
 constexpr CommandText kCommandTexts[] = {
-    {kLoadCommand, IDS_MENU_LOAD},        {kReloadCommand, IDS_MENU_RELOAD},
-    {kExitCommand, IDS_MENU_EXIT},        {kRunCommand, IDS_MENU_RUN},
-    {kStopCommand, IDS_MENU_STOP},        {kResetCommand, IDS_MENU_RESET},
-    {kFreeRunCommand, IDS_MENU_FREE_RUN}, {kHelpCommand, IDS_MENU_HOW_TO},
+    {kLoadCommand, IDS_MENU_LOAD},
+    {kReloadCommand, IDS_MENU_RELOAD},
+    {kExitCommand, IDS_MENU_EXIT},
+    {kRunCommand, IDS_MENU_RUN},
+    {kStopCommand, IDS_MENU_STOP},
+    {kResetCommand, IDS_MENU_RESET},
+    {kFreeRunCommand, IDS_MENU_FREE_RUN},
+    {kHelpCommand, IDS_MENU_HOW_TO},
     {kAboutCommand, IDS_MENU_ABOUT},
+    {kMachineWindowCommand, IDS_MENU_MACHINE_WINDOW},
+    {kStepIntoCommand, IDS_MENU_STEP_INTO},
+    {kStepOverCommand, IDS_MENU_STEP_OVER},
+    {kStepOutCommand, IDS_MENU_STEP_OUT},
+    {kRunToCursorCommand, IDS_MENU_RUN_TO_CURSOR},
+    {kToggleBreakCommand, IDS_MENU_TOGGLE_BREAK},
+    {kThousandthSpeedCommand, IDS_MENU_SPEED_THOUSANDTH},
+    {kHundredthSpeedCommand, IDS_MENU_SPEED_HUNDREDTH},
+    {kTenthSpeedCommand, IDS_MENU_SPEED_TENTH},
+    {kRealTimeCommand, IDS_MENU_SPEED_REAL_TIME},
 };
 
 // The command's menu text in the user's language, with its key after a tab
 // when it has one ("&Run\tF5").
 std::wstring MenuTextOf(CommandId command);
+
+// Appends the command's item to a menu, with its menu text.
+void AppendCommandItem(HMENU menu, CommandId command);
 
 // The command's name in running text: the menu text without its mnemonic
 // ("&Run", "运行(&R)") and without a closing "...".

@@ -4,6 +4,7 @@
 
 #include "AnsiPath.h"
 #include "CommandTexts.h"
+#include "DebugCommands.h"
 #include "HelpBoxes.h"
 #include "MiddleEllipsis.h"
 #include "RunPlacement.h"
@@ -18,10 +19,6 @@ constexpr UINT kWatchMilliseconds = 500;
 constexpr int kHeight = 120;
 constexpr POINT kStatusAt = {10, 10};
 const wchar_t kStatusSeparator[] = L"  -  ";
-
-void AppendCommand(HMENU menu, CommandId command) {
-  AppendMenuW(menu, MF_STRING, command, MenuTextOf(command).c_str());
-}
 
 void AppendPopup(HMENU bar, HMENU popup, UINT text) {
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Text(text).c_str());
@@ -73,12 +70,15 @@ HMENU MainWindow::BuildMenu() {
   FillFileMenu();
   AppendPopup(bar, fileMenu, IDS_MENU_FILE);
   simulationMenu = CreatePopupMenu();
-  AppendCommand(simulationMenu, kRunCommand);
-  AppendCommand(simulationMenu, kStopCommand);
-  AppendCommand(simulationMenu, kResetCommand);
+  AppendCommandItem(simulationMenu, kRunCommand);
+  AppendCommandItem(simulationMenu, kStopCommand);
+  AppendCommandItem(simulationMenu, kResetCommand);
   AppendMenuW(simulationMenu, MF_SEPARATOR, 0, nullptr);
-  AppendCommand(simulationMenu, kFreeRunCommand);
+  for (const SpeedSetting& setting : kSpeedSettings) {
+    AppendCommandItem(simulationMenu, setting.command);
+  }
   AppendPopup(bar, simulationMenu, IDS_MENU_SIMULATION);
+  if (debug) AppendPopup(bar, DebugCommands::BuildPopup(), IDS_MENU_DEBUG);
   HMENU boards = CreatePopupMenu();
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     AppendMenuA(boards, MF_STRING, kFirstPluginCommand + i,
@@ -87,8 +87,8 @@ HMENU MainWindow::BuildMenu() {
   AppendPopup(bar, boards, IDS_MENU_PERIPHERALS);
   peripherals = boards;
   HMENU help = CreatePopupMenu();
-  AppendCommand(help, kHelpCommand);
-  AppendCommand(help, kAboutCommand);
+  AppendCommandItem(help, kHelpCommand);
+  AppendCommandItem(help, kAboutCommand);
   AppendPopup(bar, help, IDS_MENU_HELP);
   return bar;
 }
@@ -97,8 +97,8 @@ HMENU MainWindow::BuildMenu() {
 // the recent programs change.
 void MainWindow::FillFileMenu() {
   while (GetMenuItemCount(fileMenu) > 0) DeleteMenu(fileMenu, 0, MF_BYPOSITION);
-  AppendCommand(fileMenu, kLoadCommand);
-  AppendCommand(fileMenu, kReloadCommand);
+  AppendCommandItem(fileMenu, kLoadCommand);
+  AppendCommandItem(fileMenu, kReloadCommand);
   AppendMenuW(fileMenu, MF_SEPARATOR, 0, nullptr);
   for (size_t i = 0; i < recent.size(); ++i) {
     const std::wstring path =
@@ -108,7 +108,7 @@ void MainWindow::FillFileMenu() {
     AppendMenuW(fileMenu, MF_STRING, kFirstRecentCommand + i, item.c_str());
   }
   if (!recent.empty()) AppendMenuW(fileMenu, MF_SEPARATOR, 0, nullptr);
-  AppendCommand(fileMenu, kExitCommand);
+  AppendCommandItem(fileMenu, kExitCommand);
 }
 
 void MainWindow::SetRecentPrograms(std::vector<std::filesystem::path> programs) {
@@ -164,6 +164,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCommand(int id) {
+  if (debug && debug->Do(id, window)) return;
+  if (SpeedSettingOf(id)) {
+    speed = static_cast<CommandId>(id);
+    return;
+  }
   switch (id) {
     case kExitCommand:
       DestroyWindow(window);
@@ -182,9 +187,6 @@ void MainWindow::OnCommand(int id) {
       return;
     case kResetCommand:
       simulation.Reset();
-      return;
-    case kFreeRunCommand:
-      freeRunning = !freeRunning;
       return;
     case kHelpCommand:
       ShowHowToUse(window);
@@ -256,6 +258,7 @@ void MainWindow::Load(const std::string& path) {
     return;
   }
   NoteLoaded();
+  if (debug) debug->ProgramLoaded();
 }
 
 void MainWindow::ShowError(const std::wstring& text) {
@@ -269,8 +272,10 @@ void MainWindow::OnInitMenuPopup(HMENU menu) {
     bool running = simulation.Running();
     EnableMenuItem(menu, kRunCommand, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
     EnableMenuItem(menu, kStopCommand, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
-    CheckMenuItem(menu, kFreeRunCommand, MF_BYCOMMAND | (freeRunning ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuRadioItem(menu, kSpeedSettings[0].command, std::end(kSpeedSettings)[-1].command, speed,
+                       MF_BYCOMMAND);
   }
+  if (debug) debug->UpdateMenu(menu);
   if (menu != peripherals) return;
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     const HostDialogRecord* record = host.Registrations().MenuEntry(i)->dialog;

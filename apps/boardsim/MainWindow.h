@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "CommandIds.h"
 #include "HostSimulator.h"
 #include "ProgramWatch.h"
 #include "Settings.h"
 #include "Simulation.h"
+#include "SpeedSettings.h"
+
+class DebugCommands;
 
 class MainWindow {
  public:
@@ -29,8 +33,12 @@ class MainWindow {
   // The state of the simulation and the program's file name, which is
   // shortened in its middle when the line is too narrow for it.
   void SetStatus(const std::wstring& state, const std::wstring& program);
-  bool FreeRunning() const { return freeRunning; }
-  void SetFreeRunning(bool on) { freeRunning = on; }
+  // The speed chosen in the Simulation menu; real time to begin with.
+  const SpeedSetting& Speed() const { return *SpeedSettingOf(speed); }
+  void SetSpeed(CommandId command) { speed = command; }
+  // The debugger's menu and commands, set before Create; without, the
+  // window has neither.
+  void SetDebugCommands(DebugCommands* commands) { debug = commands; }
   // Where the window was last, neither minimised nor maximised; still known
   // once it is gone.
   const RECT& LastPlace() const { return lastPlace; }
@@ -63,7 +71,8 @@ class MainWindow {
   HWND window = nullptr;
   HMENU fileMenu = nullptr;
   HMENU simulationMenu = nullptr;
-  bool freeRunning = false;
+  CommandId speed = kRealTimeCommand;
+  DebugCommands* debug = nullptr;
   HMENU peripherals = nullptr;
   std::wstring state;
   std::wstring program;

@@ -49,6 +49,18 @@ std::string TakePress(const std::string& option, const std::string& text,
   return "";
 }
 
+std::string TakeSpeed(const std::string& option, const std::string& text, CommandId& speed) {
+  std::string names;
+  for (const SpeedSetting& setting : kSpeedSettings) {
+    if (text == setting.name) {
+      speed = setting.command;
+      return "";
+    }
+    names += (names.empty() ? "" : ", ") + std::string(setting.name);
+  }
+  return option + " wants one of " + names + ", got '" + text + "'";
+}
+
 }  // namespace
 
 std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) {
@@ -79,7 +91,18 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
            },
            CommandLine::kRepeats},
           {"--free-run", nullptr, nullptr, "starts the window free-running, not paced to 12 MHz",
-           CommandLine::Flag(options.freeRun)},
+           [&](const std::string&, const std::string&) {
+             options.speed = kFreeRunCommand;
+             return std::string();
+           }},
+          {"--speed", "PACE", "a speed",
+           "starts the window at 1/1000, 1/100, 1/10 of real time, 1 (real time) or free",
+           [&](const std::string& option, const std::string& text) {
+             return TakeSpeed(option, text, options.speed);
+           }},
+          {"--machine-window", nullptr, nullptr,
+           "opens the machine window (registers, memory, code) with the boards",
+           CommandLine::Flag(options.machineWindow)},
           {"--report", nullptr, nullptr, "prints what the plug-ins registered with the host, exits",
            CommandLine::Flag(options.report)},
           BreakOption(options.machine),
@@ -93,9 +116,10 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
        "Keys: 0..F and PULSE on the full board, P3.2..P3.5 on the four-key board.",
        "The boards are for the 8051: with --cpu 8052 none is loaded unless named, and one",
        "that refuses the 8052 ends a headless run; a window run goes on without it.",
-       "--break, --serial-in and --serial-out are for headless runs; a break ends the run",
-       "early, snapshots still written. With --serial-out -, the simulator's own lines",
-       "(snapshots, where it stopped) go to standard error."});
+       "A break ends a headless run early, snapshots still written; in a window it stops",
+       "the run and shows the machine window. --serial-in and --serial-out are for headless",
+       "runs. With --serial-out -, the simulator's own lines (snapshots, where it stopped)",
+       "go to standard error."});
   if (std::optional<int> exitCode = line.Read(argc, argv)) return exitCode;
   if (options.headless != runForGiven) {
     return line.Refuse("--headless and --run-for SECONDS go together");
@@ -104,9 +128,8 @@ std::optional<int> ReadOptions(int argc, char** argv, BoardSimOptions& options) 
     return line.Refuse("--snapshot and --press need --headless");
   }
   const MachineSettings& machine = options.machine;
-  if (!options.headless &&
-      (!machine.breaks.empty() || !machine.serialIn.empty() || !machine.serialOut.empty())) {
-    return line.Refuse("--break, --serial-in and --serial-out need --headless");
+  if (!options.headless && (!machine.serialIn.empty() || !machine.serialOut.empty())) {
+    return line.Refuse("--serial-in and --serial-out need --headless");
   }
   // A press at or after the end would never happen, and no one would know.
   for (const KeyPress& press : options.presses) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MachineOptions.h"
+#include "SpeedSettings.h"
 #include "TraceOptions.h"
 
 struct KeyPress {
@@ -16,15 +17,16 @@ struct KeyPress {
 
 struct BoardSimOptions {
   std::vector<std::string> plugins;  // none: the full board on the 8051, no board on the 8052
-  std::string program;  // Intel HEX; empty: the demo of the first board
+  std::string program;               // Intel HEX; empty: the demo of the first board
   bool report = false;
   bool headless = false;
-  bool freeRun = false;
-  double runFor = 0;  // simulated seconds, headless only
+  CommandId speed = kRealTimeCommand;  // of a window run, as the menu sets it
+  bool machineWindow = false;          // a window run opens the machine window
+  double runFor = 0;                   // simulated seconds, headless only
   std::string snapshot;
   std::vector<KeyPress> presses;
   TraceSettings trace;
-  MachineSettings machine;  // serial files and breaks headless only
+  MachineSettings machine;  // serial files headless only
 };
 
 // Fills options from argv. Returns nothing when the run should go on, else

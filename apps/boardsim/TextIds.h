@@ -24,7 +24,8 @@
 // %1: the file's name.
 #define IDS_LOAD_MISSING 143
 
-// %1: the speed against real time, as in "1.00". Paused: simulated time
+// %1: the measured speed against real time, as in "1.00" or "0.0100"; %2:
+// the speed setting (IDS_SPEED_...). Paused: simulated time
 // stands still; started: running, before the first measure of the speed.
 #define IDS_STATUS_RUNNING 150
 #define IDS_STATUS_PAUSED 151
@@ -39,3 +40,47 @@
 #define IDS_HELP_KEY_LINE 164
 // %1: the program's name; %2: its version.
 #define IDS_ABOUT_TEXT 165
+
+// The debugger's menu items; the speeds go in the Simulation menu, with
+// free-running (IDS_MENU_FREE_RUN) after them.
+#define IDS_MENU_DEBUG 300
+#define IDS_MENU_MACHINE_WINDOW 301
+#define IDS_MENU_STEP_INTO 302
+#define IDS_MENU_STEP_OVER 303
+#define IDS_MENU_STEP_OUT 304
+#define IDS_MENU_RUN_TO_CURSOR 305
+#define IDS_MENU_TOGGLE_BREAK 306
+#define IDS_MENU_SPEED_THOUSANDTH 310
+#define IDS_MENU_SPEED_HUNDREDTH 311
+#define IDS_MENU_SPEED_TENTH 312
+#define IDS_MENU_SPEED_REAL_TIME 313
+
+// The speed setting as the status line names it, beside the measured speed.
+#define IDS_SPEED_THOUSANDTH 320
+#define IDS_SPEED_HUNDREDTH 321
+#define IDS_SPEED_TENTH 322
+#define IDS_SPEED_REAL_TIME 323
+#define IDS_SPEED_FREE_RUN 324
+// %1: the breakpoint as it was given, as in "_main" or "xdata:0x10:w";
+// %2: the program counter, four hexadecimal digits.
+#define IDS_STATUS_AT_BREAK 326
+
+// The machine window.
+#define IDS_MACHINE_TITLE 340
+#define IDS_MACHINE_REGISTERS 341
+#define IDS_MACHINE_SFRS 342
+#define IDS_MACHINE_IRAM 343
+#define IDS_MACHINE_XRAM 344
+#define IDS_MACHINE_CODE 345
+#define IDS_MACHINE_BREAKS 346
+#define IDS_MACHINE_GO_TO 347
+#define IDS_MACHINE_ADD_BREAK 348
+#define IDS_MACHINE_REMOVE_BREAK 349
+// %1: the register bank in use, 0-3.
+#define IDS_MACHINE_BANK 350
+// The window's status line. %1: the program counter, four hexadecimal
+// digits, and %2 a code symbol there or nothing.
+#define IDS_MACHINE_STOPPED 351
+#define IDS_MACHINE_RUNNING 352
+// %1: the field; %2: what was typed; %3: how many hexadecimal digits it takes.
+#define IDS_MACHINE_BAD_VALUE 353

@@ -11,9 +11,9 @@ constexpr uint64_t kSliceCycles = 20000;
 constexpr double kInputSeconds = 0.01;
 constexpr double kRefreshSeconds = 1.0 / 30;
 constexpr double kSpeedSeconds = 0.5;
-// More simulated time owed than this means the thread had no chance to run
-// for a while: the debt is let go rather than paid in a burst.
-constexpr uint64_t kMostOwedCycles = Simulation::kCyclesPerSecond / 10;
+// More time owed than this means the thread had no chance to run for a
+// while: the debt is let go rather than paid in a burst.
+constexpr double kMostOwedSeconds = 0.1;
 // While another loop runs, the timer takes the turns: as often as Windows
 // lets it, each with enough slices to keep pace, or when free-running to
 // go on at a good part of the speed.
@@ -60,6 +60,15 @@ LRESULT CALLBACK WallClockRun::TimerProcedure(HWND window, UINT message, WPARAM 
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A new pace counts from now: the time gone by was run at the old one.
+void WallClockRun::SetPace(double simulatedPerWallSecond) {
+  if (simulatedPerWallSecond == pace) return;
+  pace = simulatedPerWallSecond;
+  const double now = clock();
+  RestartPacing(now);
+  RestartSpeed(now);
+}
+
 void WallClockRun::RestartPacing(double now) {
   paceStart = now;
   paceCycles = simulation.Cycles();
@@ -78,24 +87,34 @@ bool WallClockRun::Advance(double now, int slices) {
     wasRunning = false;
     return false;
   }
-  if (!wasRunning || freeRunning) RestartPacing(now);
+  if (!wasRunning || FreeRunning()) RestartPacing(now);
   wasRunning = true;
 
   const uint64_t cycles = simulation.Cycles();
   const uint64_t most = cycles + kSliceCycles * slices;
-  if (freeRunning) {
-    simulation.RunUntil(most);
-    return true;
+  uint64_t until = most;
+  if (!FreeRunning()) {
+    const double cyclesPerWallSecond = pace * Simulation::kCyclesPerSecond;
+    const uint64_t due = paceCycles + uint64_t((now - paceStart) * cyclesPerWallSecond);
+    if (due > cycles + uint64_t(kMostOwedSeconds * cyclesPerWallSecond) + 1) {
+      RestartPacing(now);
+      RestartSpeed(now);
+      return false;
+    }
+    if (due <= cycles) return false;
+    until = std::min(due, most);
   }
-  const uint64_t due = paceCycles + uint64_t((now - paceStart) * Simulation::kCyclesPerSecond);
-  if (due > cycles + kMostOwedCycles) {
-    RestartPacing(now);
-    RestartSpeed(now);
-    return false;
+  if (!simulation.RunUntil(until)) {
+    simulation.SetRunning(false);
+    if (runEnded) runEnded();
   }
-  if (due <= cycles) return false;
-  simulation.RunUntil(std::min(due, most));
   return true;
+}
+
+void WallClockRun::Refresh(double now) {
+  host.Boards().UpdateWindows();
+  if (refreshed) refreshed();
+  nextRefresh = now + kRefreshSeconds;
 }
 
 void WallClockRun::Measure(double now) {
@@ -127,8 +146,7 @@ bool WallClockRun::Turn() {
 
   now = clock();
   if (now >= nextRefresh) {
-    host.Boards().UpdateWindows();
-    nextRefresh = now + kRefreshSeconds;
+    Refresh(now);
     nextInput = now + kInputSeconds;
     if (!host.Boards().PumpMessages()) return false;
   } else if (now >= nextInput) {
@@ -146,9 +164,6 @@ void WallClockRun::OnTimer() {
   const double now = clock();
   if (now - lastAdvance < kTimerSeconds) return;
   Advance(now, kTimerSlices);
-  if (simulation.Running() && now >= nextRefresh) {
-    host.Boards().UpdateWindows();
-    nextRefresh = now + kRefreshSeconds;
-  }
+  if (simulation.Running() && now >= nextRefresh) Refresh(now);
   Measure(now);
 }

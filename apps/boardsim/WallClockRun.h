@@ -1,7 +1,8 @@
 // Runs the simulation against the wall clock, as the board simulator's
-// window does: paced to real time for a 12 MHz crystal, or free-running as
-// fast as the machine goes. Input is handled about a hundred times a second;
-// the host's windows are refreshed and repainted about thirty times a second.
+// window does: paced to real time for a 12 MHz crystal or a part of it (slow
+// motion), or free-running as fast as the machine goes. Input is handled
+// about a hundred times a second; the host's windows are refreshed and
+// repainted about thirty times a second, at every pace.
 //
 // Menus, dialogs, message boxes and window moves run message loops of their
 // own, which dispatch every window's messages but never come back to ours;
@@ -28,7 +29,9 @@ class WallClockRun {
   WallClockRun(const WallClockRun&) = delete;
   WallClockRun& operator=(const WallClockRun&) = delete;
 
-  void SetFreeRunning(bool on) { freeRunning = on; }
+  // Simulated seconds per wall second: 1 for real time, 0.001 for slow
+  // motion at 1/1000, 0 for free-running.
+  void SetPace(double simulatedPerWallSecond);
   // One turn of the loop: a slice of the program, or a short wait when the
   // simulation is ahead of real time or stopped, then whatever is due.
   // False once the thread is asked to quit.
@@ -40,6 +43,11 @@ class WallClockRun {
   // Called with every new measure of the speed and whenever the simulation
   // starts or stops, from our loop or from another's.
   void OnSpeedMeasured(std::function<void()> listener) { speedMeasured = std::move(listener); }
+  // Called after each refresh of the host's windows while running.
+  void OnRefresh(std::function<void()> listener) { refreshed = std::move(listener); }
+  // Called when a run ended by itself, at the goal the simulation was
+  // given; the simulation is stopped by then.
+  void OnRunEnded(std::function<void()> listener) { runEnded = std::move(listener); }
 
  private:
   static LRESULT CALLBACK TimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,12 +56,14 @@ class WallClockRun {
   void Measure(double now);
   void RestartPacing(double now);
   void RestartSpeed(double now);
+  void Refresh(double now);
+  bool FreeRunning() const { return pace == 0; }
 
   HostSimulator& host;
   Simulation& simulation;
   Clock clock;
   HWND timerWindow = nullptr;
-  bool freeRunning = false;
+  double pace = 1;
   bool wasRunning = false;
   double lastAdvance = 0;
   double paceStart = 0;
@@ -65,4 +75,6 @@ class WallClockRun {
   std::optional<double> speed;
   bool measuredRunning = false;
   std::function<void()> speedMeasured;
+  std::function<void()> refreshed;
+  std::function<void()> runEnded;
 };

@@ -4,7 +4,10 @@
 
 #include "AnsiPath.h"
 #include "ConsoleText.h"
+#include "DebugCommands.h"
+#include "Debugger.h"
 #include "KeyboardRouting.h"
+#include "MachineWindow.h"
 #include "MainWindow.h"
 #include "RunPlacement.h"
 #include "Settings.h"
@@ -14,26 +17,42 @@
 namespace {
 
 // "Paused" whenever simulated time does not advance: stopped, or running
-// with the clock standing still over the last measure.
-void ShowStatus(MainWindow& window, const Simulation& simulation, std::optional<double> speed) {
+// with the clock standing still over the last measure; a stop at a
+// breakpoint names it.
+void ShowStatus(MainWindow& window, Debugger& debugger, const Simulation& simulation,
+                std::optional<double> speed) {
   std::wstring state = Text(IDS_STATUS_PAUSED);
   if (simulation.Running() && !speed) {
     state = Text(IDS_STATUS_STARTED);
   } else if (simulation.Running() && *speed > 0) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.2f", *speed);
-    state = Fill(Text(IDS_STATUS_RUNNING), {WideFromAnsi(number)});
+    state = Fill(Text(IDS_STATUS_RUNNING),
+                 {WideFromAnsi(SpeedFigure(*speed)), Text(window.Speed().statusText)});
+  } else if (const std::string* hit = debugger.StoppedAtBreak()) {
+    wchar_t pc[8];
+    swprintf(pc, 8, L"%04X", debugger.Now().state.pc);
+    state = Fill(Text(IDS_STATUS_AT_BREAK), {WideFromAnsi(*hit), pc});
   }
   window.SetStatus(state, PathFromAnsi(simulation.ProgramPath()).filename().wstring());
 }
 
 }  // namespace
 
-int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
+int RunWindow(HostSimulator& host, Simulation& simulation, const BoardSimOptions& options) {
+  Debugger debugger(host, simulation);
+  for (const std::string& where : options.machine.breaks) {
+    std::string message;
+    if (!debugger.AddBreak(where, message)) {
+      PrintF(stderr, "boardsim: %s (see --help)\n", message.c_str());
+      return 2;
+    }
+  }
   const std::filesystem::path settingsFile = SettingsFile();
   Settings settings = LoadSettings(settingsFile);
+  MachineWindow machine(debugger);
+  DebugCommands commands(debugger, machine);
   MainWindow window(host, simulation);
-  window.SetFreeRunning(freeRunning);
+  window.SetDebugCommands(&commands);
+  window.SetSpeed(options.speed);
   window.SetRecentPrograms(settings.recent);
   if (!window.Create(false)) {
     PrintF(stderr, "boardsim: cannot create the main window\n");
@@ -41,11 +60,23 @@ int RunWindow(HostSimulator& host, Simulation& simulation, bool freeRunning) {
   }
   PlaceWindows(host, window.Handle(), settings);
   KeyboardRouting keys(host, window.Handle());
-  simulation.SetRunning(true);
   WallClockRun run(host, simulation);
-  run.OnSpeedMeasured([&] { ShowStatus(window, simulation, run.Speed()); });
+  auto status = [&] { ShowStatus(window, debugger, simulation, run.Speed()); };
+  debugger.OnChange([&] {
+    machine.OnDebuggerChange();
+    status();
+  });
+  run.OnSpeedMeasured(status);
+  run.OnRefresh([&] { machine.Refresh(); });
+  // A breakpoint reached shows where.
+  run.OnRunEnded([&] {
+    debugger.RunEnded();
+    if (debugger.StoppedAtBreak()) machine.Open(window.Handle());
+  });
+  if (options.machineWindow) machine.Open(window.Handle());
+  debugger.Run();
   while (run.Turn()) {
-    run.SetFreeRunning(window.FreeRunning());
+    run.SetPace(window.Speed().pace);
     window.WatchBoards();
   }
   const std::vector<std::filesystem::path>& recent = window.RecentPrograms();

@@ -75,7 +75,7 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
     simulation.AttachTrace(&trace);
   }
   const int result = options.headless ? RunHeadless(host, simulation, options)
-                                      : RunWindow(host, simulation, options.freeRun);
+                                      : RunWindow(host, simulation, options);
   if (!trace.Finish(message)) return Fail(message);
   return result;
 }

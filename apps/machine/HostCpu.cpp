@@ -32,8 +32,10 @@ bool HostCpu::RunSteps(uint64_t steps) {
 bool HostCpu::CheckedStep() {
   const MachineState& state = cpu.State();
   if (stops && stops->AtCodeBreak(state.pc)) return false;
-  const uint64_t end = host.Bus().clock + kCycleTable[state.code[state.pc]];
+  const uint8_t opcode = state.code[state.pc];
+  const uint64_t end = host.Bus().clock + kCycleTable[opcode];
   cpu.Step();
   if (Tracing()) trace->LookAtPorts(end);
-  return !(stops && stops->Hit());
+  if (stops && stops->Hit()) return false;
+  return !(goal && goal->Reached(opcode, state, cpu.Sfr()));
 }

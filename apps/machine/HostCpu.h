@@ -1,8 +1,8 @@
 // The 8051 core wired to our host: it runs on the host's SFR bus, whose
 // watch flags decide which SFR accesses reach the plug-ins' callbacks. With
-// a trace or stop conditions attached, runs go one instruction at a time:
-// the trace looks at the ports after each, and a run ends at the first
-// break. Without either, the core runs by itself.
+// a trace, stop conditions or a step goal attached, runs go one instruction
+// at a time: the trace looks at the ports after each, and a run ends at the
+// first break or at the goal. Without any, the core runs by itself.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "HostSimulator.h"
 #include "IntelHex.h"
 #include "MachineTrace.h"
+#include "StepGoal.h"
 #include "StopConditions.h"
 
 class HostCpu : private SfrObserver {
@@ -28,7 +29,10 @@ class HostCpu : private SfrObserver {
   }
   // Null: none.
   void AttachStops(StopConditions* stopConditions);
-  // As the core's Run and RunSteps; false when a break ended the run early.
+  // Null: none. A run ends after the instruction that reaches it.
+  void AttachGoal(const StepGoal* stepGoal) { goal = stepGoal; }
+  // As the core's Run and RunSteps; false when a break or the goal ended the
+  // run early.
   bool Run(uint64_t cycles);
   bool RunSteps(uint64_t steps);
 
@@ -51,14 +55,16 @@ class HostCpu : private SfrObserver {
   void AfterWrite(uint8_t sfr) override { host.FireWriteWatches(sfr); }
 
   bool Tracing() const { return trace && trace->Recording(); }
-  bool Stepwise() const { return stops || Tracing(); }
-  // One instruction, unless a break is in its way; false at a break. A port
-  // an instruction changes takes its new value at the instruction's end,
-  // which comes before the call of an interrupt taken after it.
+  bool Stepwise() const { return stops || goal || Tracing(); }
+  // One instruction, unless a break is in its way; false at a break and at
+  // the goal. A port an instruction changes takes its new value at the
+  // instruction's end, which comes before the call of an interrupt taken
+  // after it.
   bool CheckedStep();
 
   HostSimulator& host;
   Cpu8051 cpu;
   MachineTrace* trace = nullptr;
   StopConditions* stops = nullptr;
+  const StepGoal* goal = nullptr;
 };

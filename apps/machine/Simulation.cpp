@@ -22,3 +22,5 @@ bool Simulation::RunUntil(uint64_t cycle) {
   uint64_t now = host.Bus().clock;
   return cycle <= now || cpu->Run(cycle - now);
 }
+
+void Simulation::Step() { cpu->RunSteps(1); }

@@ -28,13 +28,17 @@ class Simulation {
   uint64_t Cycles() const { return host.Bus().clock; }
 
   // Runs whole instructions until the clock reaches the given cycle count;
-  // false when a break ended the run before.
+  // false when a break or the goal ended the run before.
   bool RunUntil(uint64_t cycle);
+  // One instruction, running or not, the goal left aside.
+  void Step();
 
   Cpu8051& Core() { return cpu->Core(); }
   // Null: no trace.
   void AttachTrace(MachineTrace* trace) { cpu->AttachTrace(trace); }
   void AttachStops(StopConditions* stops) { cpu->AttachStops(stops); }
+  // Null: none.
+  void AttachGoal(const StepGoal* goal) { cpu->AttachGoal(goal); }
   // The far end of the serial line, null for none. It is called from the
   // runs, on this thread; tell the simulation when input arrives that the
   // link had not got before.

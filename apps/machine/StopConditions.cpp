@@ -90,6 +90,29 @@ bool StopConditions::Add(const std::string& where, const SymbolTable& symbols, C
   return true;
 }
 
+bool StopConditions::Remove(const std::string& where) {
+  hit = nullptr;
+  for (auto code = codeBreaks.begin(); code != codeBreaks.end(); ++code) {
+    if (code->second != where) continue;
+    codeAt[code->first] = false;
+    codeBreaks.erase(code);
+    return true;
+  }
+  for (auto data = dataBreaks.begin(); data != dataBreaks.end(); ++data) {
+    if (data->text != where) continue;
+    dataBreaks.erase(data);
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> StopConditions::Breaks() const {
+  std::vector<std::string> breaks;
+  for (const auto& code : codeBreaks) breaks.push_back(code.second);
+  for (const DataBreak& data : dataBreaks) breaks.push_back(data.text);
+  return breaks;
+}
+
 // The first break an instruction meets ends the run; later accesses in the
 // same instruction are not looked at.
 void StopConditions::Accessed(MemorySpace space, uint16_t address, bool write) {

@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,30 @@ class StopConditions : public AccessWatcher {
  public:
   // False, with a message that names the break, when it is not one.
   bool Add(const std::string& where, const SymbolTable& symbols, Chip chip, std::string& message);
+  // False when no break was given so.
+  bool Remove(const std::string& where);
   bool Empty() const { return codeBreaks.empty() && dataBreaks.empty(); }
   bool HasDataBreaks() const { return !dataBreaks.empty(); }
+  // Every break as it was given: those on code by address, then those on
+  // data in the order given.
+  std::vector<std::string> Breaks() const;
+  // The code break at an address, as it was given; null for none.
+  const std::string* CodeBreakAt(uint16_t pc) const {
+    return codeAt[pc] ? &codeBreaks.at(pc) : nullptr;
+  }
 
+  // A run about to start at pc, as after a stop: no break has ended it, and
+  // a code break at pc lets its instruction run, or the run could never
+  // leave a break it stopped at.
+  void Resume(uint16_t pc) {
+    hit = nullptr;
+    leaving = pc;
+  }
   // Whether the instruction at pc must not run: then Hit() names the break.
   bool AtCodeBreak(uint16_t pc) {
-    if (!codeAt[pc]) return false;
+    const bool leavingHere = leaving == pc;
+    leaving.reset();
+    if (!codeAt[pc] || leavingHere) return false;
     hit = &codeBreaks[pc];
     return true;
   }
@@ -49,6 +68,7 @@ class StopConditions : public AccessWatcher {
   std::map<uint16_t, std::string> codeBreaks;
   std::vector<DataBreak> dataBreaks;
   const std::string* hit = nullptr;
+  std::optional<uint16_t> leaving;  // the pc a run starts from, until its first instruction
 };
 
 // Adds every break, their symbols from the linker map beside the program.

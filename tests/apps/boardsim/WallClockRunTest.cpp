@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "BoardSimFixture.h"
+#include "SpeedSettings.h"
 #include "WallClockRun.h"
 
 namespace {
@@ -144,6 +145,31 @@ TEST_F(WallClockRunTest, HasNoSpeedWhileStoppedAndRunsNothing) {
   EXPECT_FALSE(run->Speed().has_value());
   simulation->SetRunning(true);
   EXPECT_NEAR(SimulatedDuring([&] { TurnFor(0.3); }), 0.3, kTolerance) << "stopped time was owed";
+}
+
+// Slow motion goes by the wall clock as real time does, a part of it; the
+// windows are refreshed as often as at real time.
+TEST_F(WallClockRunTest, SlowMotionKeepsItsPartOfRealTime) {
+  int refreshes = 0;
+  run->OnRefresh([&] { ++refreshes; });
+  for (double pace : {1.0, 0.1, 0.01, 0.001}) {
+    run->SetPace(pace);
+    TurnFor(0.1);
+    refreshes = 0;
+    EXPECT_NEAR(SimulatedDuring([&] { TurnFor(1.0); }), pace, pace * 0.05 + 10e-6) << pace;
+    EXPECT_NEAR(refreshes, 30, 2) << pace;
+    ASSERT_TRUE(run->Speed().has_value());
+    EXPECT_NEAR(*run->Speed(), pace, pace * 0.1) << pace;
+  }
+}
+
+TEST(SpeedFigure, HasThreeFiguresThatCount) {
+  const struct {
+    double speed;
+    const char* shown;
+  } cases[] = {{1.0, "1.00"},      {0.9996, "1.00"},   {12.345, "12.35"},    {0.1, "0.100"},
+               {0.0123, "0.0123"}, {0.001, "0.00100"}, {0.000999, "0.00100"}};
+  for (const auto& c : cases) EXPECT_EQ(SpeedFigure(c.speed), c.shown) << c.speed;
 }
 
 }  // namespace

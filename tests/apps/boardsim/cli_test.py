@@ -61,7 +61,7 @@ def main():
         (headless + ["--trace-limit", "2"], 2, "--trace-limit needs --trace"),
         (headless + ["--trace", os.path.join(folder, "none", "t.vcd")], 1,
          "cannot write the trace"),
-        (["--break", "0x10", good], 2, "--break, --serial-in and --serial-out need --headless"),
+        (["--speed", "1/3", good], 2, "--speed wants one of 1/1000, 1/100, 1/10, 1, free, got '1/3'"),
         (["--serial-out", "out.bin", good], 2, "need --headless"),
         (headless + ["--break", "iram:0x80:r", good], 2, "the 8051's internal RAM ends at 0x7F"),
         (headless + ["--cpu", "8052"], 1, "no program given, and no board whose demo"),
@@ -83,7 +83,8 @@ def main():
         failures += 1
         print("FAIL a snapshot was written with no windows")
     failures += count_usage_failures(runner, ["--plugin", "--cpu", "--headless", "--run-for",
-                                              "--snapshot", "--press", "--free-run", "--report",
+                                              "--snapshot", "--press", "--free-run", "--speed",
+                                              "--machine-window", "--report",
                                               "--break", "--serial-in", "--serial-out", "--trace",
                                               "--trace-limit"])
 
