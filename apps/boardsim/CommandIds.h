@@ -11,6 +11,7 @@ enum CommandId : int {
   kResetCommand,
   kHelpCommand,
   kAboutCommand,
+  kTerminalCommand,
   // The debugger's.
   kMachineWindowCommand = 20,
   kStepIntoCommand,

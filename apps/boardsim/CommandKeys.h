@@ -25,6 +25,7 @@ constexpr CommandKey kCommandKeys[] = {
     {kStepOverCommand, VK_F10, kPlainKey},   {kStepIntoCommand, VK_F11, kPlainKey},
     {kStepOutCommand, VK_F11, kShift},       {kRunToCursorCommand, VK_F10, kControl},
     {kToggleBreakCommand, VK_F9, kPlainKey},
+    {kTerminalCommand, 'T', kControl},
 };
 
 // The command of a key pressed with these modifiers; 0 for none.

@@ -33,6 +33,7 @@ constexpr CommandText kCommandTexts[] = {
     {kHundredthSpeedCommand, IDS_MENU_SPEED_HUNDREDTH},
     {kTenthSpeedCommand, IDS_MENU_SPEED_TENTH},
     {kRealTimeCommand, IDS_MENU_SPEED_REAL_TIME},
+    {kTerminalCommand, IDS_MENU_TERMINAL},
 };
 
 // The command's menu text in the user's language, with its key after a tab

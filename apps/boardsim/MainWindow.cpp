@@ -7,6 +7,7 @@
 #include "DebugCommands.h"
 #include "HelpBoxes.h"
 #include "MiddleEllipsis.h"
+#include "OpenBoardList.h"
 #include "RunPlacement.h"
 #include "TextTable.h"
 
@@ -83,6 +84,10 @@ HMENU MainWindow::BuildMenu() {
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     AppendMenuA(boards, MF_STRING, kFirstPluginCommand + i,
                 host.Registrations().MenuEntry(i)->text);
+  }
+  if (terminal) {
+    if (GetMenuItemCount(boards) > 0) AppendMenuW(boards, MF_SEPARATOR, 0, nullptr);
+    AppendCommandItem(boards, kTerminalCommand);
   }
   AppendPopup(bar, boards, IDS_MENU_PERIPHERALS);
   peripherals = boards;
@@ -194,6 +199,9 @@ void MainWindow::OnCommand(int id) {
     case kAboutCommand:
       ShowAbout(window);
       return;
+    case kTerminalCommand:
+      ToggleTerminal();
+      return;
   }
   if (id >= kFirstRecentCommand && id < kFirstRecentCommand + int(recent.size())) {
     Load(AnsiFromPath(recent[id - kFirstRecentCommand]));
@@ -214,6 +222,32 @@ size_t MainWindow::OpenBoardCount() const {
     if (host.Registrations().MenuEntry(i)->dialog->window) ++open;
   }
   return open;
+}
+
+void MainWindow::ToggleTerminal() {
+  if (!terminal) return;
+  if (terminal->Visible()) {
+    terminal->Hide();
+  } else {
+    ShowTerminal(true);
+  }
+}
+
+void MainWindow::ShowTerminal(bool activate) {
+  if (!terminal) return;
+  std::vector<RECT> beside(1);
+  GetWindowRect(window, &beside[0]);
+  for (const OpenBoard& board : ListOpenBoards(host)) {
+    beside.emplace_back();
+    GetWindowRect(board.window, &beside.back());
+  }
+  terminal->Show(beside, activate);
+}
+
+void MainWindow::WatchTerminal() {
+  if (terminal && !terminal->EverShown() && terminal->Terminal().Received() > 0) {
+    ShowTerminal(false);
+  }
 }
 
 void MainWindow::WatchBoards() {
@@ -277,6 +311,10 @@ void MainWindow::OnInitMenuPopup(HMENU menu) {
   }
   if (debug) debug->UpdateMenu(menu);
   if (menu != peripherals) return;
+  if (terminal) {
+    CheckMenuItem(menu, kTerminalCommand,
+                  MF_BYCOMMAND | (terminal->Visible() ? MF_CHECKED : MF_UNCHECKED));
+  }
   for (size_t i = 0; i < host.Registrations().MenuEntryCount(); ++i) {
     const HostDialogRecord* record = host.Registrations().MenuEntry(i)->dialog;
     bool open = record && record->window;

@@ -18,6 +18,7 @@
 #include "SpeedSettings.h"
 
 class DebugCommands;
+#include "TerminalWindow.h"
 
 class MainWindow {
  public:
@@ -50,6 +51,14 @@ class MainWindow {
   // of the one loaded is watched: when it changes, it is loaded anew.
   void SetRecentPrograms(std::vector<std::filesystem::path> programs);
   const std::vector<std::filesystem::path>& RecentPrograms() const { return recent; }
+  // The serial terminal's window, which the Peripherals menu opens and
+  // closes after the boards; set before Create.
+  void SetTerminal(TerminalWindow* terminalWindow) { terminal = terminalWindow; }
+  // Beside the host window and the open boards.
+  void ShowTerminal(bool activate);
+  // Shows the terminal, leaving the focus where it is, the first time the
+  // program sends a byte, unless it has been shown before.
+  void WatchTerminal();
 
  private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,6 +74,7 @@ class MainWindow {
   void FillFileMenu();
   void NoteLoaded();
   size_t OpenBoardCount() const;
+  void ToggleTerminal();
 
   HostSimulator& host;
   Simulation& simulation;
@@ -80,4 +90,5 @@ class MainWindow {
   size_t openBoards = 0;
   std::vector<std::filesystem::path> recent;
   ProgramWatch watch;
+  TerminalWindow* terminal = nullptr;
 };

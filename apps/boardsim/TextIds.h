@@ -84,3 +84,11 @@
 #define IDS_MACHINE_RUNNING 352
 // %1: the field; %2: what was typed; %3: how many hexadecimal digits it takes.
 #define IDS_MACHINE_BAD_VALUE 353
+// The serial terminal: its item in the Peripherals menu, its window's
+// caption and its Edit menu.
+#define IDS_MENU_TERMINAL 170
+#define IDS_TERMINAL_TITLE 171
+#define IDS_TERMINAL_EDIT 172
+#define IDS_TERMINAL_COPY_ALL 173
+#define IDS_TERMINAL_PASTE 174
+#define IDS_TERMINAL_CLEAR 175

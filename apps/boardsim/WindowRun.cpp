@@ -9,6 +9,7 @@
 #include "KeyboardRouting.h"
 #include "MachineWindow.h"
 #include "MainWindow.h"
+#include "OpenBoardList.h"
 #include "RunPlacement.h"
 #include "Settings.h"
 #include "TextTable.h"
@@ -50,15 +51,25 @@ int RunWindow(HostSimulator& host, Simulation& simulation, const BoardSimOptions
   Settings settings = LoadSettings(settingsFile);
   MachineWindow machine(debugger);
   DebugCommands commands(debugger, machine);
+  SerialTerminal terminal(AnsiLeadBytes(), [&] { simulation.SerialInputArrived(); });
+  TerminalWindow terminalWindow(terminal);
   MainWindow window(host, simulation);
   window.SetDebugCommands(&commands);
   window.SetSpeed(options.speed);
   window.SetRecentPrograms(settings.recent);
+  window.SetTerminal(&terminalWindow);
   if (!window.Create(false)) {
     PrintF(stderr, "boardsim: cannot create the main window\n");
     return 1;
   }
+  if (!terminalWindow.Create()) {
+    PrintF(stderr, "boardsim: cannot create the terminal window\n");
+    return 1;
+  }
   PlaceWindows(host, window.Handle(), settings);
+  // With no board, the terminal is what there is to see.
+  if (ListOpenBoards(host).empty()) window.ShowTerminal(true);
+  simulation.AttachSerial(&terminal);
   KeyboardRouting keys(host, window.Handle());
   WallClockRun run(host, simulation);
   auto status = [&] { ShowStatus(window, debugger, simulation, run.Speed()); };
@@ -78,7 +89,9 @@ int RunWindow(HostSimulator& host, Simulation& simulation, const BoardSimOptions
   while (run.Turn()) {
     run.SetPace(window.Speed().pace);
     window.WatchBoards();
+    window.WatchTerminal();
   }
+  simulation.AttachSerial(nullptr);
   const std::vector<std::filesystem::path>& recent = window.RecentPrograms();
   const bool saved = UpdateSettings(settingsFile, [&](Settings& latest) {
     RememberPlaces(host, window.LastPlace(), latest);

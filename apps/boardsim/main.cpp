@@ -22,11 +22,15 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The demo program built for a board: demos\<board>-demo.hex beside us.
-std::filesystem::path DemoProgram(const std::string& plugin) {
-  std::wstring board = PathFromAnsi(plugin).stem().native();
-  for (wchar_t& c : board) c = static_cast<wchar_t>(std::towlower(c));
-  return ModuleFolder(nullptr) / "demos" / (board + L"-demo.hex");
+// The demo program built for a board, demos\<board>-demo.hex beside us,
+// or with no board the serial port's, which needs none.
+std::filesystem::path DemoProgram(const std::vector<std::string>& boards) {
+  std::wstring name = L"serial";
+  if (!boards.empty()) {
+    name = PathFromAnsi(boards[0]).stem().native();
+    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(c));
+  }
+  return ModuleFolder(nullptr) / "demos" / (name + L"-demo.hex");
 }
 
 int Run(HostSimulator& host, const BoardSimOptions& options) {
@@ -53,11 +57,11 @@ int Run(HostSimulator& host, const BoardSimOptions& options) {
   simulation.Core().SetChip(chip);
   std::string program = options.program;
   if (program.empty()) {
-    if (loaded.empty()) return Fail("no program given, and no board whose demo program could run");
-    const std::filesystem::path demo = DemoProgram(loaded[0]);
+    const std::filesystem::path demo = DemoProgram(loaded);
     std::error_code unreadable;  // counts as missing
     if (!std::filesystem::exists(demo, unreadable)) {
-      return Fail("no program given, and there is no demo program for " + loaded[0]);
+      return Fail("no program given, and there is no demo program " +
+                  (loaded.empty() ? AnsiFromPath(demo) : "for " + loaded[0]));
     }
     program = AnsiFromPath(demo);
   }
