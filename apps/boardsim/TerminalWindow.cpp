@@ -166,6 +166,9 @@ LRESULT TerminalWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return 0;
+    case WM_PRINTCLIENT:  // a snapshot
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 0;
     case WM_CLOSE:
       Hide();
       return 0;
@@ -294,10 +297,15 @@ void TerminalWindow::UpdateScrollBar() {
   SetScrollInfo(window, SB_VERT, &info, TRUE);
 }
 
-// Off screen first, so that lines coming fast never flicker.
 void TerminalWindow::OnPaint() {
   PAINTSTRUCT paint;
   HDC target = BeginPaint(window, &paint);
+  Paint(target);
+  EndPaint(window, &paint);
+}
+
+// Off screen first, so that lines coming fast never flicker.
+void TerminalWindow::Paint(HDC target) const {
   RECT client;
   GetClientRect(window, &client);
   HDC dc = CreateCompatibleDC(target);
@@ -319,7 +327,6 @@ void TerminalWindow::OnPaint() {
   SelectObject(dc, oldBitmap);
   DeleteObject(bitmap);
   DeleteDC(dc);
-  EndPaint(window, &paint);
 }
 
 // Character by character, each at its own columns: a double-byte character

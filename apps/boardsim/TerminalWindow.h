@@ -52,6 +52,7 @@ class TerminalWindow {
   bool OnKeyDown(UINT key);
   void OnScroll(int request);
   void OnPaint();
+  void Paint(HDC target) const;
   void PaintLine(HDC dc, const std::string& line, int y) const;
   void PaintCursor(HDC dc, int y) const;
   HMENU BuildMenu() const;

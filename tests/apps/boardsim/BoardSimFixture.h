@@ -9,6 +9,17 @@
 #include "HeadlessRun.h"
 #include "SevenSegReader.h"
 #include "Simulation.h"
+#include "TextTable.h"
+
+// The popup of a menu bar whose text is that of the id; null if none.
+inline HMENU PopupNamed(HMENU bar, UINT text) {
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+    wchar_t name[64] = {};
+    GetMenuStringW(bar, i, name, 64, MF_BYPOSITION);
+    if (name == Text(text)) return GetSubMenu(bar, i);
+  }
+  return nullptr;
+}
 
 class BoardSimFixture : public BoardFixture {
  protected:

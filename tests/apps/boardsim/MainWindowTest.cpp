@@ -20,15 +20,7 @@
 
 namespace {
 
-HMENU PeripheralsMenu(HWND window) {
-  HMENU bar = GetMenu(window);
-  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-    wchar_t text[64] = {};
-    GetMenuStringW(bar, i, text, 64, MF_BYPOSITION);
-    if (text == Text(IDS_MENU_PERIPHERALS)) return GetSubMenu(bar, i);
-  }
-  return nullptr;
-}
+HMENU PeripheralsMenu(HWND window) { return PopupNamed(GetMenu(window), IDS_MENU_PERIPHERALS); }
 
 TEST_F(BoardSimFixture, PeripheralsMenuOpensAndClosesEachBoard) {
   simulation = std::make_unique<Simulation>(host);

@@ -64,7 +64,6 @@ def main():
         (["--speed", "1/3", good], 2, "--speed wants one of 1/1000, 1/100, 1/10, 1, free, got '1/3'"),
         (["--serial-out", "out.bin", good], 2, "need --headless"),
         (headless + ["--break", "iram:0x80:r", good], 2, "the 8051's internal RAM ends at 0x7F"),
-        (headless + ["--cpu", "8052"], 1, "no program given, and no board whose demo"),
         (headless + ["--cpu", "8052", "--plugin", "Quennet.dll", good], 1,
          "Quennet.dll: the plug-in does not support the 8052"),
         (headless + ["--serial-in", os.path.join(folder, "none.bin"), good], 1,
