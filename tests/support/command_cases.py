@@ -5,6 +5,7 @@ import argparse
 import os
 import signal
 import subprocess
+import tempfile
 
 VERSION_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "VERSION")
 
@@ -22,19 +23,26 @@ def program_name(runner):
 def run(runner, args, timeout=120, environment=None):
     """Runs the program in its own session, so that one that would run for
     ever is ended with whatever Wine started for it. The caller's display
-    stays out of it unless the environment names one."""
+    stays out of it unless the environment names one. Its output goes to
+    files, not pipes: the desktop process Wine starts for a program's first
+    window inherits them and outlives the program by more than a second, and
+    reading a pipe to its end would wait for that."""
     env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
     env.update(environment or {})
     env = {key: value for key, value in env.items() if value is not None}
-    process = subprocess.Popen(runner + args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True, env=env,
-                               start_new_session=True)
-    try:
-        stdout, stderr = process.communicate(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        stdout, stderr = process.communicate()
-        stderr += f"(still running after {timeout} s)"
+    with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+        process = subprocess.Popen(runner + args, stdin=subprocess.DEVNULL, stdout=out,
+                                   stderr=err, text=True, env=env, start_new_session=True)
+        note = ""
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            note = f"(still running after {timeout} s)"
+        out.seek(0)
+        err.seek(0)
+        stdout, stderr = out.read(), err.read() + note
     return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
 
 
