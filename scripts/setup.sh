@@ -4,8 +4,8 @@
 set -eu
 
 PACKAGES="wine wine32:i386 wine64 g++-mingw-w64-i686 mingw-w64-i686-dev \
-  cmake make git locales googletest fonts-wqy-zenhei fonts-arphic-gbsn00lp \
-  sdcc sdcc-ucsim python3 libstb-dev"
+  cmake make git locales googletest fonts-wqy-zenhei fonts-wqy-microhei \
+  fonts-arphic-gbsn00lp sdcc sdcc-ucsim python3 libstb-dev"
 
 missing=""
 for pkg in $PACKAGES; do

@@ -13,7 +13,7 @@ export LC_ALL=zh_CN.UTF-8
 
 # Raise this whenever the settings below change; the marker holds the version
 # a prefix has (an empty marker: the first version).
-settings_version=3
+settings_version=4
 marker="$WINEPREFIX/.boards-ready"
 if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
   made_now=0
@@ -43,6 +43,15 @@ if [ "$(cat "$marker" 2>/dev/null)" != "$settings_version" ]; then
   # Windows.
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v '宋体' /d 'AR PL SungtiL GB' /f \
     >/dev/null 2>&1 </dev/null
+  # Menus, message boxes and the common dialogs are drawn in the shell's
+  # dialog font, which falls back to WenQuanYi Zen Hei as well: at 12 px its
+  # built-in bitmaps have an empty hyphen-minus, so "0-9" and file names
+  # lost their hyphens. WenQuanYi Micro Hei has outlines only and draws
+  # every character at every size.
+  for shell_face in 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$shell_face" \
+      /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1 </dev/null
+  done
   # Only a new prefix's server is sure to end by itself; a warm one stays up
   # and already holds the settings.
   if [ "$made_now" = 1 ]; then wineserver -w; fi
