@@ -29,20 +29,29 @@ SevenSegCtrl::SevenSegCtrl()
 void SevenSegCtrl::SetDigitCount(uint32_t count) { digitCount = std::min(count, kMaxDigits); }
 
 // Called for every refresh request of a scanning program, so it asks the
-// window system for nothing it need not: the digits' places come from the
-// buffer's size, and with no buffer yet the whole control is repainted.
+// window system for as little as it can, a round trip to its server each
+// time: a changed digit asks for its own place, but once another waits for
+// the paint, for the whole row, and a digit waiting already asks for
+// nothing. The places come from the size the buffer had at the last paint;
+// before the first, the whole control is repainted.
 void SevenSegCtrl::SetDigits(const uint8_t* digits) {
-  const KeptPicture& buffer = Buffer();
-  const bool whole = digitCount != refreshedCount || buffer.Empty();
-  refreshedCount = digitCount;
-  if (whole) InvalidateRect(nullptr, FALSE);
+  if (digitCount != refreshedCount || paintedSize.cx == 0) {
+    refreshedCount = digitCount;
+    InvalidateRect(nullptr, FALSE);
+    waiting.set();
+  }
   const int count = static_cast<int>(digitCount);
   for (int k = 0; k < count; ++k) {
     if (digitBuffer[k] == digits[k]) continue;
     digitBuffer[k] = digits[k];
-    if (whole) continue;
-    const CRect area = SegmentMap::DigitArea(k, buffer.Width(), buffer.Height(), count);
-    InvalidateRect(area, FALSE);
+    if (waiting[k]) continue;
+    if (waiting.any()) {
+      InvalidateRect(nullptr, FALSE);
+      waiting.set();
+    } else {
+      waiting[k] = true;
+      InvalidateRect(SegmentMap::DigitArea(k, paintedSize.cx, paintedSize.cy, count), FALSE);
+    }
   }
 }
 
@@ -56,6 +65,8 @@ void SevenSegCtrl::DoPaint(CDC&, bool redrawAll) {
       segmentMap.Fit(buffer.Width(), buffer.Height(), static_cast<int>(digitCount), colours);
   const bool all = redrawAll || remapped || shownCount != digitCount;
   shownCount = digitCount;
+  waiting.reset();
+  paintedSize = {buffer.Width(), buffer.Height()};
   ::GdiFlush();
   for (uint32_t k = 0; k < digitCount; ++k) {
     if (!all && shownDigits[k] == digitBuffer[k]) continue;

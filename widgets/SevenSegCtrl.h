@@ -4,6 +4,7 @@
 // whatever its shape.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "SegmentMap.h"
@@ -19,8 +20,8 @@ class SevenSegCtrl : public CBufferedWnd<CStatic> {
   // paint nor SetDigits can run past it. Does not repaint.
   void SetDigitCount(uint32_t count);
   // Copies one byte per digit in the current count, byte 0 leftmost, and
-  // asks without erasing for a repaint of the digits whose bytes changed
-  // (of the whole control when the count did), and for none if none did.
+  // asks without erasing for a repaint of the digit whose byte changed (of
+  // the whole control when more did, or the count), and for none if none did.
   void SetDigits(const uint8_t* digits);
 
  protected:
@@ -30,14 +31,20 @@ class SevenSegCtrl : public CBufferedWnd<CStatic> {
   // No count yet: nothing asked for or shown.
   static constexpr uint32_t kNoCount = 0xFFFFFFFF;
 
-  uint8_t digitBuffer[kMaxDigits];
+  // What SetDigits reads on every refresh request, together.
   uint32_t digitCount;
+  // The count SetDigits last asked a repaint for.
+  uint32_t refreshedCount = kNoCount;
+  // The digits asked for since the buffer last took the digits in, and the
+  // buffer's size then (none before the first paint).
+  std::bitset<kMaxDigits> waiting;
+  SIZE paintedSize = {0, 0};
+  uint8_t digitBuffer[kMaxDigits];
+
   COLORREF backgroundColour;
   COLORREF litColour;
   COLORREF unlitColour;
-  // The count SetDigits last asked a repaint for; the count and the bytes
-  // the buffer shows.
-  uint32_t refreshedCount = kNoCount;
+  // The count and the bytes the buffer shows.
   uint32_t shownCount = kNoCount;
   uint8_t shownDigits[kMaxDigits];
   SegmentMap segmentMap;

@@ -54,6 +54,9 @@ bool RunOnce(const std::string& program, const Case& run, Measure& measure) {
       return false;
     }
     if (run.open) host.Boards().ChooseMenuItem(0);
+    // Timed from an open window on: its first paint, which makes what the
+    // window keeps, is the opening's cost, not the running's.
+    host.Boards().PumpMessages();
   }
   WallClockRun clock(host, simulation);
   clock.SetPace(0);

@@ -124,7 +124,8 @@ TEST(SevenSegCtrl, ShowsExactlyTheShrinkOfTheDesignDrawing) {
 }
 
 // A byte that did not change asks for nothing; one that did, for its own
-// digit's columns; a new count, for the whole control.
+// digit's columns, and more than one, for the whole row; a new count, for the
+// whole control.
 TEST(SevenSegCtrl, RepaintsOnlyTheDigitsWhoseBytesChanged) {
   constexpr int kWidth = 442, kHeight = 84;
   SevenSegCtrl control;
@@ -146,8 +147,26 @@ TEST(SevenSegCtrl, RepaintsOnlyTheDigitsWhoseBytesChanged) {
   EXPECT_EQ(pending.bottom, kHeight);
   EXPECT_GE(pending.left, 3 * kWidth / 8 - 4);
   EXPECT_LE(pending.right, 4 * kWidth / 8 + 4);
+  bytes[3] = 0x80;
+  control.SetDigits(bytes);
+  RECT still = {};
+  GetUpdateRect(host.window, &still, FALSE);
+  EXPECT_EQ(still.left, pending.left) << "the same digit again asks for nothing more";
+  EXPECT_EQ(still.right, pending.right);
   WindowPixels repainted(host.window);
-  segprobe::Display{repainted, 8}.ExpectShows(3, 0x00, "digit 3 changed");
+  segprobe::Display{repainted, 8}.ExpectShows(3, 0x80, "digit 3 changed");
+
+  // A second digit while one waits: the whole row, one request.
+  bytes[6] = 0x00;
+  control.SetDigits(bytes);
+  ASSERT_TRUE(GetUpdateRect(host.window, &pending, FALSE));
+  EXPECT_GE(pending.left, 6 * kWidth / 8 - 4);
+  bytes[1] = 0x00;
+  control.SetDigits(bytes);
+  ASSERT_TRUE(GetUpdateRect(host.window, &pending, FALSE));
+  EXPECT_EQ(pending.left, 0);
+  EXPECT_EQ(pending.right, kWidth);
+  WindowPixels{host.window};
 
   control.SetDigitCount(7);
   control.SetDigits(bytes);
