@@ -7,7 +7,8 @@
 #include "Listing.h"
 #include "ProgramSymbols.h"
 
-int ListProgram(const CodeImage& code, const std::string& programPath, const std::string& range) {
+int ListProgram(const CodeImage& code, Chip chip, const std::string& programPath,
+                const std::string& range) {
   const SymbolTable symbols = SymbolsBeside(programPath, "run8051");
   const size_t colon = range.find(':');
   uint16_t first = 0, last = 0;
@@ -21,6 +22,6 @@ int ListProgram(const CodeImage& code, const std::string& programPath, const std
     PrintF(stderr, "run8051: --disassemble: START after END: %s\n", range.c_str());
     return 2;
   }
-  PrintListing(stdout, code, first, last, {kChip8051, &symbols});
+  PrintListing(stdout, code, first, last, {chip, &symbols});
   return 0;
 }

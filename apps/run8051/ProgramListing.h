@@ -5,7 +5,10 @@
 #include <string>
 
 #include "IntelHex.h"
+#include "SfrNames.h"
 
-// Prints the listing of a range, START:END, to stdout. Returns the exit
-// code: 0, or 2 for a range that names no address.
-int ListProgram(const CodeImage& code, const std::string& programPath, const std::string& range);
+// Prints the listing of a range, START:END, to stdout, with the SFRs and bits
+// that chip has by name. Returns the exit code: 0, or 2 for a range that
+// names no address.
+int ListProgram(const CodeImage& code, Chip chip, const std::string& programPath,
+                const std::string& range);

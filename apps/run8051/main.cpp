@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   std::string message;
   if (!cpu->LoadProgram(options.program, message)) return Fail(message);
   if (!options.disassemble.empty()) {
-    return ListProgram(cpu->Core().State().code, options.program, options.disassemble);
+    return ListProgram(cpu->Core().State().code, chip, options.program, options.disassemble);
   }
   // A break that names no place is a mistake of the command line.
   StopConditions stops;

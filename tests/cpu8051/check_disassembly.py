@@ -7,12 +7,16 @@
    "0x90 <P1>" and a bit as "0x8c0x88 <TCON>.4" where the assembler syntax
    has P1 and TR0, and writes the undefined opcode A5 as "-" where a
    listing that assembles needs ".db 0xa5". Names are turned into numbers
-   by SDCC's own register headers, so our names are checked against them.
+   by SDCC's own register headers, so our names are checked against them;
+   each operand keeps whether it was a name, so an SFR or bit that s51
+   names for the chip and ours leaves a number (or the other way round) is
+   a difference too.
 2. By assembling our listing again with sdas8051 and sdld: the bytes must
    be the program's.
 
 The program is a HEX file, or "names" for one made here that reads every
-direct address and sets every bit address."""
+direct address and sets every bit address; --cpu 8052 lists it for the
+8052 and compares with s51's 8052."""
 import argparse
 import os
 import re
@@ -25,7 +29,14 @@ HEADERS = "/usr/share/sdcc/include/mcs51"
 ASSEMBLER_SPELLINGS = {"CPRL2": "CP_RL2", "CT2": "C_T2"}
 S51_LINE = re.compile(r"^0x([0-9a-f]{4}) +\?? +((?:[0-9a-f]{2} )+) *(\S+) *(.*)$")
 S51_BIT = re.compile(r"^(/?)(0x[0-9a-f]{2})0x[0-9a-f]{2} <\w+>\.\d$")
-S51_DIRECT = re.compile(r"^(0x[0-9a-f]{2}) <\w+>$")
+S51_DIRECT = re.compile(r"^(0x[0-9a-f]{2}) <(\w+)>$")
+# Names s51 gives that the listing leaves as numbers, on purpose: the
+# registers of bank 0 for direct addresses 0-7 (the assembler's R0 is a
+# register, not an address), and IE.6, IP.6 and IP.7, bits no chip has.
+S51_BANK_REGISTERS = {f"R{n}" for n in range(8)}
+BITS_NO_CHIP_HAS = {0xAE, 0xBE, 0xBF}
+S51_CHIPS = {"8051": "8051", "8052": "52"}
+NAMED = " named"
 OUR_LINE = re.compile(r"^([0-9A-F]{4})  ((?:[0-9A-F]{2} ?)+) +(\S+) *(.*)$")
 
 
@@ -47,16 +58,19 @@ def ours_canonical(operand, names):
         name, bit = name.split(".")
     name = ASSEMBLER_SPELLINGS.get(name, name)
     if name in names:
-        return f"{slash}0x{names[name] + int(bit or 0):02x}"
+        return f"{slash}0x{names[name] + int(bit or 0):02x}{NAMED}"
     return operand.lower()
 
 
 def s51_canonical(operand):
     bit = S51_BIT.match(operand)
     if bit:
-        return bit.group(1) + bit.group(2)
+        named = int(bit.group(2), 16) not in BITS_NO_CHIP_HAS
+        return bit.group(1) + bit.group(2) + (NAMED if named else "")
     direct = S51_DIRECT.match(operand)
-    return direct.group(1) if direct else operand.lower()
+    if direct:
+        return direct.group(1) + ("" if direct.group(2) in S51_BANK_REGISTERS else NAMED)
+    return operand.lower()
 
 
 def s51_listing(program, first, last, chip):
@@ -76,8 +90,9 @@ def s51_listing(program, first, last, chip):
     return rows
 
 
-def our_listing(runner, program, first, last):
-    result = subprocess.run(runner + ["--disassemble", f"{first:#x}:{last:#x}", program],
+def our_listing(runner, program, first, last, chip):
+    result = subprocess.run(runner + ["--cpu", chip, "--disassemble", f"{first:#x}:{last:#x}",
+                                      program],
                             capture_output=True, text=True, timeout=120, stdin=subprocess.DEVNULL)
     if result.returncode != 0 or result.stderr:
         sys.exit(f"run8051 failed ({result.returncode}): {result.stderr}")
@@ -150,6 +165,7 @@ def write_hex(path, data):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner", required=True, nargs="+", help="command that starts run8051.exe")
+    parser.add_argument("--cpu", choices=sorted(S51_CHIPS), default="8051")
     parser.add_argument("program", help='a HEX file, or "names"')
     args = parser.parse_args()
     folder = tempfile.mkdtemp()
@@ -160,14 +176,15 @@ def main():
     original = read_hex(program)
     first, last = min(original), max(original)
 
-    lines = our_listing(args.runner, program, first, last)
-    failures = compare_with_s51(lines, s51_listing(program, first, last, "8051"), header_names())
+    lines = our_listing(args.runner, program, first, last, args.cpu)
+    peer = s51_listing(program, first, last, S51_CHIPS[args.cpu])
+    failures = compare_with_s51(lines, peer, header_names())
     rebuilt = reassemble(lines, first, folder)
     failures += [f"{a:04X}: assembled again as {rebuilt.get(a, -1):02X}, was {b:02X}"
                  for a, b in sorted(original.items()) if rebuilt.get(a) != b]
     for failure in failures:
         print(failure)
-    print(f"{args.program}: {len(lines)} lines, {len(failures)} differences")
+    print(f"{args.program} ({args.cpu}): {len(lines)} lines, {len(failures)} differences")
     return 1 if failures else 0
 
 
