@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CycleTable.h"
+#include "Instructions.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ Cpu8051::Cpu8051(SfrBus& bus, SfrObserver* observer)
       readWatched(observer ? bus.readWatched : kNoWatches),
       writeWatched(observer ? bus.writeWatched : kNoWatches),
       observer(observer),
-      serial(bus.sfr, bus.clock, clockedExtras) {
-  Reset();
+      serial(bus.sfr, bus.clock, clockedExtras),
+      outsideWrites(bus.outsideWrites) {
+  SetChip(kChip8051);
 }
 
 void Cpu8051::Reset() {
@@ -54,6 +56,13 @@ void Cpu8051::SetChip(Chip chip) {
                                                 : clockedExtras & ~kTimer2Present);
   timer2Requests = wideChip ? t2con::TF2 | t2con::EXF2 : 0;
   serial.SetTimer2Clocks(wideChip);
+  // What the housekeeping reads: pins, timer and serial controls, the
+  // timers' counts, the interrupt controls. The 8052's timer 2 reads P1.
+  for (uint8_t address :
+       {sfr::TCON, sfr::TMOD, sfr::TL0, sfr::TL1, sfr::TH0, sfr::TH1, sfr::P3, sfr::IE, sfr::IP,
+        sfr::SCON, sfr::SBUF, sfr::PCON, sfr::T2CON, sfr::RCAP2L, sfr::RCAP2H, sfr::TL2, sfr::TH2})
+    quietWrites[address] = true;
+  quietWrites[sfr::P1] = wideChip;
   Reset();
 }
 
@@ -66,14 +75,16 @@ void Cpu8051::UpdateParity() {
 }
 
 unsigned Cpu8051::Step() {
-  opcode = m.code[m.pc++];
+  Instructions<StepAccess> instruction(*this);
+  opcode = instruction.Fetch();
   const unsigned cycles = kCycleTable[opcode];
   earlyRequests = 0;
   // The timers and the serial port run through this instruction's cycles
   // under the controls it finds; what it writes counts from the next.
   SamplePinsIfChanged(cycles);
   AdvanceClocked(cycles);
-  Execute(opcode);
+  instruction.Execute(opcode);
+  m.pc = instruction.pc;
   clock += cycles;
   UpdateParity();
   // While EA is clear nothing is latched: setting EA writes IE, whose
@@ -87,13 +98,30 @@ void Cpu8051::AdvanceTimer2AndSerial(unsigned cycles) {
   if (serial.Busy() && serial.Advance(clock, cycles)) earlyRequests |= irq::SERIAL;
 }
 
+// Steps where the housekeeping may change something, quiet stretches
+// between them.
 void Cpu8051::Run(uint64_t cycles) {
   const uint64_t end = clock + cycles;
-  while (clock < end) Step();
+  while (clock < end) {
+    if (const uint32_t quiet = QuietCycles(end - clock)) {
+      RunQuiet(quiet);
+    } else {
+      Step();
+    }
+  }
 }
 
+// An instruction lasts a cycle at least: a stretch of as many cycles as
+// there are steps left runs no more instructions than that.
 void Cpu8051::RunSteps(uint64_t steps) {
-  for (; steps != 0; --steps) Step();
+  while (steps != 0) {
+    if (const uint32_t quiet = QuietCycles(steps)) {
+      steps -= RunQuiet(quiet);
+    } else {
+      Step();
+      --steps;
+    }
+  }
 }
 
 void Cpu8051::ActOnSfrWrite(uint8_t address, uint8_t value) {
@@ -113,22 +141,4 @@ void Cpu8051::ActOnSfrWrite(uint8_t address, uint8_t value) {
       serial.ClockControlWritten(instructionEnd);
       break;
   }
-}
-
-void Cpu8051::Push(uint8_t value) {
-  const uint8_t sp = static_cast<uint8_t>(sfrs[sfr::SP] + 1);
-  sfrs[sfr::SP] = sp;
-  WriteIndirect(sp, value);
-}
-
-uint8_t Cpu8051::Pop() {
-  const uint8_t sp = sfrs[sfr::SP];
-  sfrs[sfr::SP] = static_cast<uint8_t>(sp - 1);
-  return ReadIndirect(sp);
-}
-
-void Cpu8051::Call(uint16_t target) {
-  Push(static_cast<uint8_t>(m.pc));
-  Push(static_cast<uint8_t>(m.pc >> 8));
-  m.pc = target;
 }

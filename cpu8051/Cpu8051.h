@@ -46,6 +46,17 @@ struct ActedOnSfrs {
 };
 inline constexpr ActedOnSfrs kActedOnSfrs{};
 
+// The SFRs whose reads in a quiet stretch need the housekeeping first: the
+// timers' counts, counted lazily, and PSW, whose P is brought up to date.
+struct QuietReads {
+  bool housekept[256];
+  constexpr QuietReads() : housekept() {
+    for (uint8_t address : {sfr::TL0, sfr::TH0, sfr::TL1, sfr::TH1, sfr::TL2, sfr::TH2, sfr::PSW})
+      housekept[address] = true;
+  }
+};
+inline constexpr QuietReads kQuietReads{};
+
 class Cpu8051 {
  public:
   // Without an observer no access is watched, whatever the bus's flags say.
@@ -62,7 +73,10 @@ class Cpu8051 {
   // Executes one instruction, then takes an interrupt if one is due.
   // Returns the machine cycles used, the interrupt call included.
   unsigned Step();
-  // Executes instructions until at least `cycles` machine cycles have passed.
+  // Executes instructions until at least `cycles` machine cycles have passed,
+  // or `steps` instructions. Where a step's housekeeping can change nothing,
+  // they run without it (QuietRun.cpp), with the same state, cycle counts
+  // and watches as Step after Step.
   void Run(uint64_t cycles);
   void RunSteps(uint64_t steps);
 
@@ -81,7 +95,13 @@ class Cpu8051 {
   void SetAccessWatcher(AccessWatcher* accessWatcher) { watcher = accessWatcher; }
 
  private:
-  void Execute(uint8_t opcode);
+  template <bool>
+  friend class MemoryAccess;
+  friend class StepAccess;
+  friend class QuietAccess;
+  template <class>
+  friend class Instructions;
+
   // The same pins and the TCON the last sample left: nothing can change.
   void SamplePinsIfChanged(unsigned cycles) {
     if (sfrs[sfr::P3] != m.lastP3 || sfrs[sfr::TCON] != tconAfterSample) {
@@ -105,151 +125,35 @@ class Cpu8051 {
   // What a program write to IE, IP, SCON, SBUF, PCON or T2CON sets going.
   void ActOnSfrWrite(uint8_t address, uint8_t value);
   unsigned PollInterrupts();
+  // Whether the poll would call an interrupt for these requests.
+  bool CallDue(uint8_t polled) const;
   unsigned Vector(int source, bool high);
   uint8_t CurrentRequests() const;
-
-  uint8_t Fetch() { return m.code[m.pc++]; }
-  uint16_t Fetch16() {
-    const uint16_t high = Fetch();
-    return static_cast<uint16_t>((high << 8) | Fetch());
-  }
-  void Watch(MemorySpace space, uint16_t address, bool write) {
-    if (watcher) watcher->Accessed(space, address, write);
-  }
-  template <MemorySpace space, class Memory>
-  uint8_t ReadWatched(const Memory& memory, uint16_t address) {
-    Watch(space, address, false);
-    return memory[address];
-  }
-  template <MemorySpace space, class Memory>
-  void WriteWatched(Memory& memory, uint16_t address, uint8_t value) {
-    Watch(space, address, true);
-    memory[address] = value;
-  }
-  uint8_t ReadIram(uint8_t address) { return ReadWatched<MemorySpace::kIram>(m.iram, address); }
-  void WriteIram(uint8_t address, uint8_t value) {
-    WriteWatched<MemorySpace::kIram>(m.iram, address, value);
-  }
-  uint8_t RegisterAddress(unsigned n) const {
-    return static_cast<uint8_t>((sfrs[sfr::PSW] & psw::BANK) | n);
-  }
-  uint8_t ReadReg(unsigned n) { return ReadIram(RegisterAddress(n)); }
-  void WriteReg(unsigned n, uint8_t value) { WriteIram(RegisterAddress(n), value); }
-
-  uint8_t ReadDirect(uint8_t address) {
-    return address < 0x80 ? ReadIram(address) : ReadSfr(address);
-  }
-  void WriteDirect(uint8_t address, uint8_t value) {
-    if (address < 0x80) {
-      WriteIram(address, value);
-    } else {
-      WriteSfr(address, value);
-    }
-  }
-  uint8_t ReadSfr(uint8_t address) {
-    Watch(MemorySpace::kSfr, address, false);
-    if (readWatched[address]) observer->BeforeRead(address);
-    if (address == sfr::PSW) UpdateParity();
-    return sfrs[address];
-  }
-  void WriteSfr(uint8_t address, uint8_t value) {
-    Watch(MemorySpace::kSfr, address, true);
-    sfrs[address] = value;
-    if (writeWatched[address]) observer->AfterWrite(address);
-    if (kActedOnSfrs.acted[address]) ActOnSfrWrite(address, value);
-  }
   // P always shows the parity of ACC, however ACC or PSW was written.
   void UpdateParity();
 
-  // Indirect addresses above 0x7F reach no memory on the 8051: writes are
-  // lost and reads return 0xFF. On the 8052 they reach the upper RAM.
-  uint8_t ReadIndirect(uint8_t address) {
-    return address < 0x80 || wideChip ? ReadIram(address) : 0xFF;
-  }
-  void WriteIndirect(uint8_t address, uint8_t value) {
-    if (address < 0x80 || wideChip) WriteIram(address, value);
-  }
-  uint8_t ReadXdata(uint16_t address) { return ReadWatched<MemorySpace::kXdata>(m.xram, address); }
-  void WriteXdata(uint16_t address, uint8_t value) {
-    WriteWatched<MemorySpace::kXdata>(m.xram, address, value);
-  }
-
-  uint8_t SourceOperand(uint8_t opcode);
-  bool ReadBit(uint8_t bit);
-  void WriteBit(uint8_t bit, bool value);
-  void JumpRelative(bool taken);
-  void CompareAndJump(uint8_t left, uint8_t right);
-  uint16_t PagedAddress(uint8_t opcode);
-  void Push(uint8_t value);
-  uint8_t Pop();
-  void Call(uint16_t target);
-
-  // The instructions that take more than a line (Execute.cpp), in opcode order.
-  void Ajmp(uint8_t opcode);
-  void Ljmp();
-  void RotateRight();
-  void IncrementA();
-  void IncrementDirect();
-  void IncrementIndirect(uint8_t opcode);
-  void IncrementRegister(uint8_t opcode);
-  void Jbc();
-  void Acall(uint8_t opcode);
-  void Lcall();
-  void RotateRightCarry();
-  void DecrementA();
-  void DecrementDirect();
-  void DecrementIndirect(uint8_t opcode);
-  void DecrementRegister(uint8_t opcode);
-  void JumpIfBit(bool set);
-  void Ret();
-  void RotateLeft();
-  void Add(uint8_t opcode);
-  void Reti();
-  void RotateLeftCarry();
-  void AddWithCarry(uint8_t opcode);
-  template <uint8_t (*Logic)(uint8_t, uint8_t)>
-  void LogicToDirectFromA();
-  template <uint8_t (*Logic)(uint8_t, uint8_t)>
-  void LogicToDirectImmediate();
-  template <uint8_t (*Logic)(uint8_t, uint8_t)>
-  void LogicToA(uint8_t opcode);
-  void JumpIndirect();
-  void MoveDirectImmediate();
-  void MoveIndirectImmediate(uint8_t opcode);
-  void MovcFromPc();
-  void Divide();
-  void MoveDirectDirect();
-  void MoveDirectIndirect(uint8_t opcode);
-  void MoveDirectRegister(uint8_t opcode);
-  void MoveDptrImmediate();
-  void MovcFromDptr();
-  void SubtractWithBorrow(uint8_t opcode);
-  void IncrementDptr();
-  void Multiply();
-  void MoveIndirectDirect(uint8_t opcode);
-  void MoveRegisterDirect(uint8_t opcode);
-  void ComplementBit();
-  void CompareAImmediate();
-  void CompareADirect();
-  void CompareIndirectImmediate(uint8_t opcode);
-  void CompareRegisterImmediate(uint8_t opcode);
-  void PushDirect();
-  void SwapNibbles();
-  void ExchangeDirect();
-  void ExchangeIndirect(uint8_t opcode);
-  void ExchangeRegister(uint8_t opcode);
-  void PopDirect();
-  void DecimalAdjust();
-  void DecrementDirectAndJump();
-  void ExchangeDigit(uint8_t opcode);
-  void DecrementRegisterAndJump(uint8_t opcode);
-
-  uint8_t& Acc() { return sfrs[sfr::ACC]; }
-  uint16_t Dptr() const { return static_cast<uint16_t>((sfrs[sfr::DPH] << 8) | sfrs[sfr::DPL]); }
-  bool Carry() const { return (sfrs[sfr::PSW] & psw::CY) != 0; }
-  void SetCarry(bool c) {
-    sfrs[sfr::PSW] = static_cast<uint8_t>(c ? sfrs[sfr::PSW] | psw::CY : sfrs[sfr::PSW] & ~psw::CY);
-  }
+  // Quiet stretches of a run (QuietRun.cpp, QuietAccesses.cpp): stretches
+  // of instructions in which the per-instruction housekeeping can change
+  // nothing, run without it. The cycles one may last from here, at most
+  // `wanted`; 0 when the next instruction needs a step.
+  uint32_t QuietCycles(uint64_t wanted) const;
+  // The cycles until a running timer overflows where it changes anything,
+  // at most `bound`.
+  uint32_t CyclesToTimerEvent(uint32_t bound) const;
+  // Runs the stretch; returns the instructions it ran.
+  uint32_t RunQuiet(uint32_t cycles);
+  // An SFR access of the instruction `op`, `elapsed` cycles into the
+  // stretch, that needs the housekeeping; true when the stretch must end
+  // after the instruction.
+  bool QuietRead(uint8_t address, uint32_t elapsed, uint8_t op);
+  bool QuietWrite(uint8_t address, uint8_t value, uint32_t elapsed, uint8_t op);
+  // Brings the clock and the timers to where a step has them inside the
+  // instruction, and P too, for the observer.
+  void CatchUpForAccess(uint32_t elapsed, uint8_t op);
+  void ParityForObserver();
+  // Counts the timers on from timersAt to `cycle`, which no event of
+  // theirs lies before.
+  void CatchUpTimers(uint64_t cycle);
 
   MachineState m;
   uint8_t* sfrs;
@@ -267,4 +171,12 @@ class Cpu8051 {
   uint8_t fallenP3 = 0;          // P3 bits that went from 1 to 0 at this instruction's start
   uint16_t tconAfterSample = 0;  // TCON as the last pin sample left it (0x100: none yet)
   uint8_t opcode = 0;            // of the instruction in hand
+
+  // Quiet stretches: the SFRs whose program writes end one, where it began,
+  // and up to where the timers have counted.
+  bool quietWrites[256] = {};
+  const uint32_t& outsideWrites;
+  uint32_t outsideWritesSeen = 0;
+  uint64_t quietStart = 0;
+  uint64_t timersAt = 0;
 };

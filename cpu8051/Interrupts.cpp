@@ -2,6 +2,7 @@
 // taken at the end of an instruction when it was already latched one cycle
 // before that instruction's last cycle.
 #include "Cpu8051.h"
+#include "Instructions.h"
 
 namespace {
 
@@ -34,14 +35,16 @@ unsigned Cpu8051::PollInterrupts() {
     m.holdOff = false;
     return 0;
   }
-  if (!polled) return 0;
+  if (!CallDue(polled)) return 0;
   const uint8_t high = polled & sfrs[sfr::IP];
-  if (high) {
-    if (m.inService & 2) return 0;
-    return Vector(LowestSource(high), true);
-  }
-  if (m.inService) return 0;
-  return Vector(LowestSource(polled), false);
+  return high ? Vector(LowestSource(high), true) : Vector(LowestSource(polled), false);
+}
+
+// A high-level request waits only for a high level in service, a low one
+// for either.
+bool Cpu8051::CallDue(uint8_t polled) const {
+  if (!polled) return false;
+  return (polled & sfrs[sfr::IP]) ? !(m.inService & 2) : !m.inService;
 }
 
 // The hardware LCALL: two machine cycles; it clears the flags of timers 0
@@ -57,7 +60,9 @@ unsigned Cpu8051::Vector(int source, bool high) {
   if (flag && (kEdgeMode[source] == 0 || (tc & kEdgeMode[source])))
     tc = static_cast<uint8_t>(tc & ~flag);
   m.inService |= high ? 2 : 1;
-  Call(static_cast<uint16_t>(0x03 + 8 * source));
+  Instructions<StepAccess> call(*this);
+  call.Call(static_cast<uint16_t>(0x03 + 8 * source));
+  m.pc = call.pc;
   AdvanceClocked(kCallCycles);
   clock += kCallCycles;
   earlyRequests = 0;

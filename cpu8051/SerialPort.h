@@ -55,6 +55,9 @@ class SerialPort {
   // cycle (from 0) of the cycles that the next Advance covers.
   void Timer1Overflow(unsigned cycle);
   void Timer2Overflow(unsigned cycle);
+  // Overflows while the port is idle, which only add to its counts.
+  void IdleTimer1Overflows(unsigned count) { timer1Overflows += count; }
+  void IdleTimer2Overflows(unsigned count) { timer2Overflows += count; }
 
   // The program wrote SBUF, or SCON, PCON or T2CON, in the instruction that
   // ends at cycle `end`.

@@ -53,6 +53,11 @@ void Cpu8051::AdvanceTimer2(unsigned cycles) {
     if (overflow < cycles) earlyRequests |= irq::TIMER2;
     return;
   }
-  for (unsigned n = overflow; n <= increments; n += 0x10000 - reload)
+  const unsigned period = 0x10000 - reload;
+  if (!serial.Busy()) {
+    serial.IdleTimer2Overflows(1 + (increments - overflow) / period);
+    return;
+  }
+  for (unsigned n = overflow; n <= increments; n += period)
     serial.Timer2Overflow(counter ? 0 : (n - 1) / kStatesPerCycle);
 }

@@ -121,8 +121,13 @@ void Cpu8051::AdvanceTimers(unsigned cycles) {
 // Every overflow of timer 1 can clock the serial port, whatever mode the
 // timer is in and whether or not it may set TF1. A timer counts one per
 // cycle; a counter counts at most one, in the instruction's first cycle.
+// An idle port only counts them.
 void Cpu8051::ReportTimer1Overflows(unsigned firstOverflow, unsigned increments, unsigned period,
                                     bool counter) {
+  if (!serial.Busy()) {
+    serial.IdleTimer1Overflows(1 + (increments - firstOverflow) / period);
+    return;
+  }
   for (unsigned n = firstOverflow; n <= increments; n += period)
     serial.Timer1Overflow(counter ? 0 : n - 1);
 }
