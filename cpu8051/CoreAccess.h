@@ -20,20 +20,26 @@ class MemoryAccess {
   explicit MemoryAccess(Cpu8051& core) : pc(core.m.pc), core(core), sfrs(core.sfrs) {}
 
   uint8_t ReadIram(uint8_t address) {
-    Watch(MemorySpace::kIram, address, false);
-    return core.m.iram[address];
+    return ReadWatched<MemorySpace::kIram>(core.m.iram, address);
   }
   void WriteIram(uint8_t address, uint8_t value) {
-    Watch(MemorySpace::kIram, address, true);
-    core.m.iram[address] = value;
+    WriteWatched<MemorySpace::kIram>(core.m.iram, address, value);
   }
   uint8_t ReadXdata(uint16_t address) {
-    Watch(MemorySpace::kXdata, address, false);
-    return core.m.xram[address];
+    return ReadWatched<MemorySpace::kXdata>(core.m.xram, address);
   }
   void WriteXdata(uint16_t address, uint8_t value) {
-    Watch(MemorySpace::kXdata, address, true);
-    core.m.xram[address] = value;
+    WriteWatched<MemorySpace::kXdata>(core.m.xram, address, value);
+  }
+  template <MemorySpace space, class Memory>
+  uint8_t ReadWatched(const Memory& memory, uint16_t address) {
+    Watch(space, address, false);
+    return memory[address];
+  }
+  template <MemorySpace space, class Memory>
+  void WriteWatched(Memory& memory, uint16_t address, uint8_t value) {
+    Watch(space, address, true);
+    memory[address] = value;
   }
   void Watch(MemorySpace space, uint16_t address, bool write) {
     if (kWatched && core.watcher) core.watcher->Accessed(space, address, write);

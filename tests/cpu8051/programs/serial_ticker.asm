@@ -4,10 +4,6 @@
 ; kept in a ring at 0x50, and the main loop reading both baud timers.
 ; Interrupt-driven; runs for ever.
 	.include "common.inc"
-	t2con = 0xc8
-	rcap2l = 0xca
-	rcap2h = 0xcb
-	tl2 = 0xcc
 	.area CSEG (ABS,CODE)
 	.org 0
 	ljmp start

@@ -3,14 +3,6 @@
 ; the interrupt. Results from 0x40. Counting edges on T2 (P1.0) is left to
 ; the unit tests: the peer simulator counts three pulses as nine.
 	.include "common.inc"
-	t2con = 0xc8
-	rcap2l = 0xca
-	rcap2h = 0xcb
-	tl2 = 0xcc
-	th2 = 0xcd
-	tf2 = 0xcf
-	exf2 = 0xce
-	et2 = 0xad
 	.area CSEG (ABS,CODE)
 	.org 0
 	ljmp start

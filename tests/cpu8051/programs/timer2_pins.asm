@@ -5,14 +5,6 @@
 ; and counting falling edges on T2 (P1.0), and flips both pins itself. Its
 ; interrupt counts TF2 and EXF2 apart. Runs for ever.
 	.include "common.inc"
-	t2con = 0xc8
-	rcap2l = 0xca
-	rcap2h = 0xcb
-	tl2 = 0xcc
-	th2 = 0xcd
-	tf2 = 0xcf
-	exf2 = 0xce
-	et2 = 0xad
 	.area CSEG (ABS,CODE)
 	.org 0
 	ljmp start
