@@ -3,6 +3,30 @@
 #include "AnsiPath.h"
 #include "HostState.h"
 
+namespace {
+
+// Why a module just loaded cannot join one loaded before, or empty.
+std::string ClashWith(const Plugin& loaded, HMODULE module, const std::string& name,
+                      const char* path) {
+  // A second load of one plug-in is the same module: initialised again, it
+  // would hand over its board's record twice, and the second menu item
+  // would close the board the first one opened.
+  if (loaded.module == module) {
+    return Format("%s: loaded already, as %s", path, loaded.name.c_str());
+  }
+  // Another file of the same name is another module, but the programs know
+  // a board by its plug-in's file name: its snapshot, its keys and its
+  // window's place would be taken for the other's.
+  const std::wstring loadedName = WideFromAnsi(loaded.name), newName = WideFromAnsi(name);
+  if (CompareStringOrdinal(loadedName.c_str(), -1, newName.c_str(), -1, TRUE) == CSTR_EQUAL) {
+    return Format("%s: a plug-in of that file name is loaded already, from %s", path,
+                  loaded.path.c_str());
+  }
+  return "";
+}
+
+}  // namespace
+
 void HostPlugins::SetProcessor(uint32_t number) { state.processor = number; }
 
 bool HostPlugins::Load(const char* path, const char* withheldService) {
@@ -29,13 +53,11 @@ bool HostPlugins::Load(const char* path, const char* withheldService) {
             : Format("%s: not a loadable 32-bit Windows DLL (error %lu)", path, GetLastError());
     return false;
   }
-  // A second load of one plug-in is the same module: initialised again, it
-  // would hand over its board's record twice, and the second menu item
-  // would close the board the first one opened.
   for (const Plugin& loaded : state.plugins) {
-    if (loaded.module == module) {
+    std::string clash = ClashWith(loaded, module, name, path);
+    if (!clash.empty()) {
       FreeLibrary(module);
-      state.lastError = Format("%s: loaded already, as %s", path, loaded.name.c_str());
+      state.lastError = clash;
       return false;
     }
   }
@@ -48,7 +70,7 @@ bool HostPlugins::Load(const char* path, const char* withheldService) {
   }
 
   int index = static_cast<int>(state.plugins.size());
-  state.plugins.push_back({module, entry, name});
+  state.plugins.push_back({module, entry, name, path});
   uint32_t processor = state.processor;
   HostConfig config = {services, {1, 0, 0}};
   bool fits = entry(0, &processor) != 0;

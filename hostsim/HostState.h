@@ -32,6 +32,7 @@ struct Plugin {
   HMODULE module;
   PluginEntry entry;
   std::string name;
+  std::string path;  // as it was given to Load
 };
 
 inline std::string FormatV(const char* format, va_list args) {
@@ -102,7 +103,7 @@ struct HostState {
 
   // Plug-in loading.
   std::vector<Plugin> plugins;
-  int loading = kNoPlugin;  // index of the plug-in being initialised
+  int loading = kNoPlugin;              // index of the plug-in being initialised
   uint32_t processor = kProcessor8051;  // what code 0 names to each plug-in
   std::string lastError;
 

@@ -6,6 +6,7 @@ snapshot per board; a break ends a headless run early, says where, and the
 snapshot is still written; on the 8052 no board is loaded unless named."""
 import glob
 import os
+import shutil
 import struct
 import sys
 import tempfile
@@ -32,6 +33,10 @@ def main():
     with open(good, "w") as f:
         f.write(":0300000002003AC1\n:00000001FF\n")
     headless = ["--headless", "--run-for", "0.2"]
+    # Another file with a plug-in's name: its snapshot would take the other's.
+    other = os.path.join(folder, "other", "Quennet.dll")
+    os.makedirs(os.path.dirname(other))
+    shutil.copy(os.path.join(os.path.dirname(runner[-1]), "Quennet.dll"), other)
     cases = [
         (["--bogus"], 2, "unknown option '--bogus'"),
         (["--plugin"], 2, "--plugin needs a DLL path"),
@@ -54,6 +59,8 @@ def main():
          "--press 5: DOWN 0.2 s is not before the end of the run, at 0.2 s"),
         (headless + ["--plugin", "Trevalon.dll", "--plugin", "trevalon.DLL"], 1,
          "trevalon.DLL: loaded already, as Trevalon.dll"),
+        (headless + ["--plugin", "Quennet.dll", "--plugin", "Z:" + other], 1,
+         f"Z:{other}: a plug-in of that file name is loaded already, from Quennet.dll"),
         (headless + ["--snapshot", os.path.join(folder, "no-folder", "x.png")], 1, "cannot write"),
         (headless + ["--plugin", "Boardless.dll", "demos\\quennet-demo.hex"], 1,
          "the board of Boardless.dll did not open"),
