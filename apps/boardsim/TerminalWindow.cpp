@@ -24,6 +24,7 @@ constexpr TerminalMenuItem kEditMenu[] = {
 // Often enough that text seems to appear as it is sent.
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMilliseconds = 40;
+constexpr DWORD kScrollBarMilliseconds = 250;
 constexpr int kWheelLines = 3;
 constexpr int kFontHeight = 16;  // pixels
 const wchar_t kFontFace[] = L"NSimSun";
@@ -119,6 +120,7 @@ void TerminalWindow::Show(const std::vector<RECT>& beside, bool activate) {
   placed = true;
   ShowWindow(window, activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
   if (activate) SetForegroundWindow(window);
+  RefreshAll();
 }
 
 LRESULT CALLBACK TerminalWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -155,7 +157,7 @@ LRESULT TerminalWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ScrollTo(following ? BottomTop() : top);
       return 0;
     case WM_TIMER:
-      if (wParam == kRefreshTimer) Refresh();
+      if (wParam == kRefreshTimer) OnTimer();
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:  // the cursor shows whether typing goes here
@@ -189,7 +191,7 @@ void TerminalWindow::OnCommand(int id) {
       return;
     case kClearCommand:
       terminal.Screen().Clear();
-      Refresh();
+      RefreshAll();
       return;
   }
 }
@@ -269,21 +271,57 @@ uint64_t TerminalWindow::BottomTop() const {
 }
 
 // Within the lines kept; at the bottom, the view follows the latest lines.
+// The lines still shown move with their pixels; only the rows they leave
+// are painted anew.
 void TerminalWindow::ScrollTo(uint64_t line) {
-  const uint64_t bottom = BottomTop();
-  const uint64_t first = screen.DroppedLines();
-  line = std::min(std::max(line, first), bottom);
-  following = line == bottom;
-  if (line != top) InvalidateRect(window, nullptr, FALSE);
-  top = line;
+  ScrollQuietly(line);
   UpdateScrollBar();
 }
 
+void TerminalWindow::ScrollQuietly(uint64_t line) {
+  const uint64_t bottom = BottomTop();
+  line = std::min(std::max(line, screen.DroppedLines()), bottom);
+  following = line == bottom;
+  const int64_t rows = int64_t(line) - int64_t(top);
+  if (rows != 0 && std::abs(rows) < RowsShown()) {
+    ScrollWindowEx(window, 0, int(-rows) * cell.cy, nullptr, nullptr, nullptr, nullptr,
+                   SW_INVALIDATE);
+  } else if (rows != 0) {
+    InvalidateRect(window, nullptr, FALSE);
+  }
+  top = line;
+}
+
+// Lines before the cursor's never change but by going: what is new to
+// paint runs from the cursor's line of the last refresh on. The scroll bar
+// follows a few times a second, as its drawing costs more than the lines'.
 void TerminalWindow::Refresh() {
-  if (!window || screen.Changes() == changesShown) return;
+  if (!Visible() || screen.Changes() == changesShown) return;
   changesShown = screen.Changes();
+  const uint64_t changedFrom = std::max(cursorLine, top);
+  cursorLine = screen.DroppedLines() + screen.LineCount() - 1;
+  ScrollQuietly(following ? BottomTop() : top);
+  if (changedFrom < top + RowsShown()) {
+    RECT changed;
+    GetClientRect(window, &changed);
+    changed.top = int(changedFrom - top) * cell.cy;
+    InvalidateRect(window, &changed, FALSE);
+  }
+  scrollBarStale = true;
+}
+
+// After the window was hidden, or the screen cleared.
+void TerminalWindow::RefreshAll() {
+  changesShown = screen.Changes();
+  cursorLine = screen.DroppedLines() + screen.LineCount() - 1;
   ScrollTo(following ? BottomTop() : top);
   InvalidateRect(window, nullptr, FALSE);
+}
+
+void TerminalWindow::OnTimer() {
+  Refresh();
+  const DWORD now = GetTickCount();
+  if (scrollBarStale && now - scrollBarShown >= kScrollBarMilliseconds) UpdateScrollBar();
 }
 
 void TerminalWindow::UpdateScrollBar() {
@@ -295,6 +333,8 @@ void TerminalWindow::UpdateScrollBar() {
   info.nPage = UINT(RowsShown());
   info.nPos = int(top - screen.DroppedLines());
   SetScrollInfo(window, SB_VERT, &info, TRUE);
+  scrollBarStale = false;
+  scrollBarShown = GetTickCount();
 }
 
 void TerminalWindow::OnPaint() {
@@ -304,25 +344,32 @@ void TerminalWindow::OnPaint() {
   EndPaint(window, &paint);
 }
 
-// Off screen first, so that lines coming fast never flicker.
+// The rows the target asks for, off screen first, so that lines coming
+// fast never flicker.
 void TerminalWindow::Paint(HDC target) const {
-  RECT client;
+  RECT client, asked;
   GetClientRect(window, &client);
+  if (GetClipBox(target, &asked) == NULLREGION) return;
+  const int rowHeight = cell.cy;
+  const int firstRow = std::max(0, int(asked.top) / rowHeight);
+  const int endRow =
+      std::min(int(client.bottom) / rowHeight + 1, (int(asked.bottom) + rowHeight - 1) / rowHeight);
+  if (endRow <= firstRow) return;
+  const RECT band = {0, 0, client.right, (endRow - firstRow) * cell.cy};
   HDC dc = CreateCompatibleDC(target);
-  HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+  HBITMAP bitmap = CreateCompatibleBitmap(target, band.right, band.bottom);
   HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
   HGDIOBJ oldFont = SelectObject(dc, font);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  FillRect(dc, &band, GetSysColorBrush(COLOR_WINDOW));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkMode(dc, TRANSPARENT);
-  const uint64_t first = top - screen.DroppedLines();
-  const uint64_t rows = uint64_t(client.bottom / cell.cy) + 1;
-  for (uint64_t row = 0; row < rows && first + row < screen.LineCount(); ++row) {
-    const int y = int(row) * cell.cy;
+  const uint64_t first = top - screen.DroppedLines() + firstRow;
+  for (int row = 0; row < endRow - firstRow && first + row < screen.LineCount(); ++row) {
+    const int y = row * cell.cy;
     PaintLine(dc, screen.Line(first + row), y);
     if (first + row == screen.LineCount() - 1) PaintCursor(dc, y);
   }
-  BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+  BitBlt(target, 0, firstRow * cell.cy, band.right, band.bottom, dc, 0, 0, SRCCOPY);
   SelectObject(dc, oldFont);
   SelectObject(dc, oldBitmap);
   DeleteObject(bitmap);
@@ -332,18 +379,24 @@ void TerminalWindow::Paint(HDC target) const {
 // Character by character, each at its own columns: a double-byte character
 // two cells wide, whatever widths the font gives its glyphs.
 void TerminalWindow::PaintLine(HDC dc, const std::string& line, int y) const {
-  std::wstring glyphs;
-  std::vector<INT> advances;
-  for (size_t at = 0; at < line.size();) {
+  // A character of the code page makes one UTF-16 unit, two at the most.
+  constexpr size_t kMostUnits = 2 * TerminalScreen::kColumns;
+  wchar_t glyphs[kMostUnits];
+  INT advances[kMostUnits];
+  UINT count = 0;
+  for (size_t at = 0; at < line.size() && count + 2 <= kMostUnits;) {
     const size_t length = screen.CharacterLength(line, at);
-    std::wstring wide = WideFromAnsi(line.substr(at, length));
-    if (wide.empty()) wide = L"?";
-    advances.push_back(int(length) * cell.cx);
-    advances.resize(advances.size() + wide.size() - 1, 0);
-    glyphs += wide;
+    int units = MultiByteToWideChar(CP_ACP, 0, line.data() + at, int(length), glyphs + count, 2);
+    if (units <= 0) {
+      glyphs[count] = L'?';
+      units = 1;
+    }
+    advances[count] = int(length) * cell.cx;
+    for (int unit = 1; unit < units; ++unit) advances[count + unit] = 0;
+    count += UINT(units);
     at += length;
   }
-  ExtTextOutW(dc, kMargin, y, 0, nullptr, glyphs.data(), UINT(glyphs.size()), advances.data());
+  ExtTextOutW(dc, kMargin, y, 0, nullptr, glyphs, count, advances);
 }
 
 // A block where the next character goes while typing goes here; a bar

@@ -37,8 +37,8 @@ class TerminalWindow {
   // Whether it has been shown at all.
   bool EverShown() const { return placed; }
   const SerialTerminal& Terminal() const { return terminal; }
-  // Repaints what changed on the screen since the last time; the window's
-  // own timer calls it too.
+  // Repaints what changed on the screen since the last time, while shown;
+  // the window's own timer calls it too.
   void Refresh();
   // The first line shown, counted as the screen counts lines that are no
   // longer kept (index + DroppedLines()).
@@ -61,6 +61,9 @@ class TerminalWindow {
   int RowsShown() const;
   uint64_t BottomTop() const;
   void ScrollTo(uint64_t line);
+  void ScrollQuietly(uint64_t line);
+  void OnTimer();
+  void RefreshAll();
   void UpdateScrollBar();
 
   SerialTerminal& terminal;
@@ -73,4 +76,7 @@ class TerminalWindow {
   uint64_t top = 0;
   bool following = true;
   uint64_t changesShown = 0;
+  uint64_t cursorLine = 0;  // at the last refresh, counted as top is
+  bool scrollBarStale = false;
+  DWORD scrollBarShown = 0;  // GetTickCount
 };

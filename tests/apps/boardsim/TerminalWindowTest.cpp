@@ -173,6 +173,30 @@ TEST_F(TerminalWindowTest, ScrolledBackTheViewStays) {
   EXPECT_EQ(window.TopLine(), terminal.Screen().LineCount() - TerminalWindow::kRows);
 }
 
+// Lines coming while the view follows them move up on screen, and only the
+// rows they leave are painted anew: what the screen ends up showing is what
+// a whole paint would show.
+TEST_F(TerminalWindowTest, PaintsOnlyWhatChangedAndShowsItAll) {
+  for (int burst = 0; burst < 21; ++burst) {
+    for (int i = 0; i <= burst % 4; ++i) {
+      const std::string line = "burst " + std::to_string(burst) + " line " + std::to_string(i);
+      for (char c : line + "\r\n") terminal.Transmitted(uint8_t(c));
+    }
+    for (char c : std::string("part")) terminal.Transmitted(uint8_t(c));
+    window.Refresh();
+    UpdateWindow(window.Handle());
+  }
+  WindowPixels screen(window.Handle(), WindowPixels::From::kScreen);
+  WindowPixels whole(window.Handle());
+  ASSERT_EQ(screen.Width(), whole.Width());
+  int differing = 0;
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) differing += screen.At(x, y) != whole.At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(Inked(0, whole.Height()));
+}
+
 TEST_F(TerminalWindowTest, PeripheralsMenuOpensAndClosesIt) {
   Load("Quennet.dll");
   window.Hide();
