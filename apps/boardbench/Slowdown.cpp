@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Simulation.h"
-#include "WallClock.h"
-#include "WallClockRun.h"
+#include "FreeRun.h"
 
 namespace {
 
@@ -58,14 +56,7 @@ bool RunOnce(const std::string& program, const Case& run, Measure& measure) {
     // window keeps, is the opening's cost, not the running's.
     host.Boards().PumpMessages();
   }
-  WallClockRun clock(host, simulation);
-  clock.SetPace(0);
-  simulation.SetRunning(true);
-  uint64_t end = simulation.Cycles() + uint64_t(kSimulatedSeconds * Simulation::kCyclesPerSecond);
-  double start = WallSeconds();
-  while (simulation.Cycles() < end && clock.Turn()) {
-  }
-  measure.seconds = WallSeconds() - start;
+  measure.seconds = FreeRunSeconds(host, simulation, kSimulatedSeconds);
   measure.refreshes = host.Boards().RefreshRequestCount();
   host.Reset();
   return true;
