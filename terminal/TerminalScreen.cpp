@@ -77,8 +77,10 @@ void TerminalScreen::Write(const char* bytes, size_t length) {
 }
 
 // A double-byte character partly inside [start, end) goes whole: the half
-// outside would no longer be a character.
+// outside would no longer be a character. Text added at the end of its line,
+// as most is, cuts nothing.
 void TerminalScreen::BlankCutHalves(std::string& line, size_t start, size_t end) const {
+  if (start >= line.size()) return;
   for (size_t at = 0; at < std::min(end, line.size());) {
     const size_t length = CharacterLength(line, at);
     if (length == 2 && at + 2 > start && (at < start || at + 2 > end)) {

@@ -24,7 +24,11 @@ constexpr TerminalMenuItem kEditMenu[] = {
 // Often enough that text seems to appear as it is sent.
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMilliseconds = 40;
-constexpr DWORD kScrollBarMilliseconds = 250;
+// Drawing the scroll bar costs more than a row of text, and a whole screen
+// more than a few rows: when lines come faster than the refreshes, these go
+// a few times a second only, and the simulation keeps its speed.
+constexpr DWORD kScrollBarMilliseconds = 500;
+constexpr DWORD kWholeScreenMilliseconds = 125;
 constexpr int kWheelLines = 3;
 constexpr int kFontHeight = 16;  // pixels
 const wchar_t kFontFace[] = L"NSimSun";
@@ -293,8 +297,7 @@ void TerminalWindow::ScrollQuietly(uint64_t line) {
 }
 
 // Lines before the cursor's never change but by going: what is new to
-// paint runs from the cursor's line of the last refresh on. The scroll bar
-// follows a few times a second, as its drawing costs more than the lines'.
+// paint runs from the cursor's line of the last refresh on.
 void TerminalWindow::Refresh() {
   if (!Visible() || screen.Changes() == changesShown) return;
   changesShown = screen.Changes();
@@ -307,6 +310,7 @@ void TerminalWindow::Refresh() {
     changed.top = int(changedFrom - top) * cell.cy;
     InvalidateRect(window, &changed, FALSE);
   }
+  if (changedFrom <= top) wholeScreenShown = GetTickCount();
   scrollBarStale = true;
 }
 
@@ -319,8 +323,8 @@ void TerminalWindow::RefreshAll() {
 }
 
 void TerminalWindow::OnTimer() {
-  Refresh();
   const DWORD now = GetTickCount();
+  if (now - wholeScreenShown >= kWholeScreenMilliseconds) Refresh();
   if (scrollBarStale && now - scrollBarShown >= kScrollBarMilliseconds) UpdateScrollBar();
 }
 

@@ -79,4 +79,5 @@ class TerminalWindow {
   uint64_t cursorLine = 0;  // at the last refresh, counted as top is
   bool scrollBarStale = false;
   DWORD scrollBarShown = 0;  // GetTickCount
+  DWORD wholeScreenShown = 0;
 };
