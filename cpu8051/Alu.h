@@ -8,6 +8,19 @@
 
 namespace alu {
 
+// 1 for the values with an odd number of 1 bits: PSW's P.
+struct ParityTable {
+  uint8_t odd[256];
+  constexpr ParityTable() : odd() {
+    for (unsigned v = 0; v < 256; ++v) {
+      unsigned bits = 0;
+      for (unsigned x = v; x != 0; x >>= 1) bits ^= x & 1;
+      odd[v] = static_cast<uint8_t>(bits);
+    }
+  }
+};
+inline constexpr ParityTable kParity{};
+
 inline uint8_t WithFlags(uint8_t pswValue, bool cy, bool ac, bool ov) {
   return static_cast<uint8_t>((pswValue & ~(psw::CY | psw::AC | psw::OV)) | (cy ? psw::CY : 0) |
                               (ac ? psw::AC : 0) | (ov ? psw::OV : 0));

@@ -15,6 +15,7 @@ class MemoryAccess {
   uint16_t pc;
 
   uint8_t Fetch() { return core.m.code[pc++]; }
+  uint8_t Peek() const { return core.m.code[pc]; }
 
  protected:
   explicit MemoryAccess(Cpu8051& core) : pc(core.m.pc), core(core), sfrs(core.sfrs) {}
@@ -77,7 +78,7 @@ class StepAccess : public MemoryAccess<true> {
 class QuietAccess : public MemoryAccess<false> {
  public:
   uint32_t elapsed = 0;  // cycles from the stretch's start to the instruction in hand
-  uint32_t limit;        // the stretch ends once elapsed reaches it
+  uint32_t limit;        // no instruction of the stretch ends after it
   uint8_t op = 0;        // the instruction in hand
 
   QuietAccess(Cpu8051& core, uint32_t cycles)
@@ -88,8 +89,10 @@ class QuietAccess : public MemoryAccess<false> {
 
  protected:
   uint8_t ReadSfr(uint8_t address) {
-    if (readWatched[address] || kQuietReads.housekept[address]) {
+    if (readWatched[address] || kQuietReads.counted[address]) {
       EndIf(core.QuietRead(address, elapsed, op));
+    } else if (address == sfr::PSW) {
+      core.UpdateParity();
     }
     return sfrs[address];
   }

@@ -10,18 +10,6 @@ namespace {
 
 const bool kNoWatches[256] = {};
 
-struct ParityTable {
-  uint8_t odd[256];
-  constexpr ParityTable() : odd() {
-    for (unsigned v = 0; v < 256; ++v) {
-      unsigned bits = 0;
-      for (unsigned x = v; x != 0; x >>= 1) bits ^= x & 1;
-      odd[v] = static_cast<uint8_t>(bits);
-    }
-  }
-};
-constexpr ParityTable kParity;
-
 }  // namespace
 
 Cpu8051::Cpu8051(SfrBus& bus, SfrObserver* observer)
@@ -68,10 +56,6 @@ void Cpu8051::SetChip(Chip chip) {
 
 void Cpu8051::LoadCode(const uint8_t* bytes, size_t size) {
   std::copy(bytes, bytes + std::min(size, kCodeSize), m.code.begin());
-}
-
-void Cpu8051::UpdateParity() {
-  sfrs[sfr::PSW] = static_cast<uint8_t>((sfrs[sfr::PSW] & ~psw::P) | kParity.odd[sfrs[sfr::ACC]]);
 }
 
 unsigned Cpu8051::Step() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "AccessWatcher.h"
+#include "Alu.h"
 #include "SerialPort.h"
 #include "SfrBus.h"
 #include "SfrMap.h"
@@ -46,13 +47,13 @@ struct ActedOnSfrs {
 };
 inline constexpr ActedOnSfrs kActedOnSfrs{};
 
-// The SFRs whose reads in a quiet stretch need the housekeeping first: the
-// timers' counts, counted lazily, and PSW, whose P is brought up to date.
+// The SFRs whose reads in a quiet stretch need the timers brought up to
+// date first: their counts, counted lazily.
 struct QuietReads {
-  bool housekept[256];
-  constexpr QuietReads() : housekept() {
-    for (uint8_t address : {sfr::TL0, sfr::TH0, sfr::TL1, sfr::TH1, sfr::TL2, sfr::TH2, sfr::PSW})
-      housekept[address] = true;
+  bool counted[256];
+  constexpr QuietReads() : counted() {
+    for (uint8_t address : {sfr::TL0, sfr::TH0, sfr::TL1, sfr::TH1, sfr::TL2, sfr::TH2})
+      counted[address] = true;
   }
 };
 inline constexpr QuietReads kQuietReads{};
@@ -130,12 +131,15 @@ class Cpu8051 {
   unsigned Vector(int source, bool high);
   uint8_t CurrentRequests() const;
   // P always shows the parity of ACC, however ACC or PSW was written.
-  void UpdateParity();
+  void UpdateParity() {
+    sfrs[sfr::PSW] =
+        static_cast<uint8_t>((sfrs[sfr::PSW] & ~psw::P) | alu::kParity.odd[sfrs[sfr::ACC]]);
+  }
 
   // Quiet stretches of a run (QuietRun.cpp, QuietAccesses.cpp): stretches
   // of instructions in which the per-instruction housekeeping can change
   // nothing, run without it. The cycles one may last from here, at most
-  // `wanted`; 0 when the next instruction needs a step.
+  // `wanted`; 0 when the next instruction needs a step, or does not fit.
   uint32_t QuietCycles(uint64_t wanted) const;
   // The cycles until a running timer overflows where it changes anything,
   // at most `bound`.

@@ -12,8 +12,6 @@
 
 namespace {
 
-// The longest instruction: a stretch ends this far before an event.
-constexpr uint32_t kLongest = 4;
 // Long enough to cost nothing, short enough for the timers' sums.
 constexpr uint32_t kLongestStretch = 1u << 24;
 
@@ -38,9 +36,10 @@ uint32_t Cpu8051::QuietCycles(uint64_t wanted) const {
   // The poll takes the requests it latched at the boundary before and
   // still finds: none of them is due if none of those it finds is.
   if ((sfrs[sfr::IE] & ie::EA) && CallDue(CurrentRequests() & sfrs[sfr::IE])) return 0;
+  // Every instruction of the stretch ends before the count that overflows.
   const uint32_t bound = wanted < kLongestStretch ? static_cast<uint32_t>(wanted) : kLongestStretch;
-  const uint32_t event = CyclesToTimerEvent(bound + kLongest);
-  return event > kLongest ? std::min(bound, event - kLongest) : 0;
+  const uint32_t cycles = CyclesToTimerEvent(bound + 1) - 1;
+  return cycles >= kCycleTable[m.code[m.pc]] ? cycles : 0;
 }
 
 // An overflow that finds its flag set changes nothing, and one of timer 1
@@ -88,12 +87,15 @@ Cpu8051::RunQuiet(uint32_t cycles) {
   earlyRequests = 0;
   Instructions<QuietAccess> run(*this, cycles);
   uint32_t steps = 0;
-  do {
-    run.op = run.Fetch();
+  for (;;) {
+    run.op = run.Peek();
+    const unsigned opCycles = kCycleTable[run.op];
+    if (run.elapsed + opCycles > run.limit) break;
+    ++run.pc;
     run.Execute(run.op);
-    run.elapsed += kCycleTable[run.op];
+    run.elapsed += opCycles;
     ++steps;
-  } while (run.elapsed < run.limit);
+  }
   m.pc = run.pc;
   clock = quietStart + run.elapsed;
   CatchUpTimers(clock);
