@@ -1,9 +1,22 @@
 #include "FreeRun.h"
 
+#include <cstdio>
+
 #include "WallClock.h"
 #include "WallClockRun.h"
 
-double FreeRunSeconds(HostSimulator& host, Simulation& simulation, double simulatedSeconds) {
+bool MeasureFreeRun(const std::string& program, double simulatedSeconds,
+                    const std::function<bool(HostSimulator&, Simulation&)>& setUp,
+                    const std::function<double(HostSimulator&)>& figure, CaseMeasure& measure) {
+  HostSimulator& host = HostSimulator::Instance();
+  host.Reset();
+  Simulation simulation(host);
+  std::string message;
+  if (!simulation.LoadProgram(program, message)) {
+    std::fprintf(stderr, "boardbench: %s\n", message.c_str());
+    return false;
+  }
+  if (!setUp(host, simulation)) return false;
   WallClockRun clock(host, simulation);
   clock.SetPace(0);
   simulation.SetRunning(true);
@@ -12,5 +25,8 @@ double FreeRunSeconds(HostSimulator& host, Simulation& simulation, double simula
   const double start = WallSeconds();
   while (simulation.Cycles() < end && clock.Turn()) {
   }
-  return WallSeconds() - start;
+  measure.seconds = WallSeconds() - start;
+  measure.figure = figure(host);
+  host.Reset();
+  return true;
 }

@@ -1,6 +1,7 @@
 #include "Slowdown.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "FreeRun.h"
@@ -28,25 +29,12 @@ constexpr Case kCases[] = {
     {"Quennet closed s", "Quennet.dll", false},
     {"Quennet open s", "Quennet.dll", true},
 };
-constexpr int kCaseCount = sizeof kCases / sizeof kCases[0];
 // The full board's requests are the ones shown: the programs drive its display.
 constexpr int kRefreshCase = 2;
 
-struct Measure {
-  double seconds = 0;
-  size_t refreshes = 0;
-};
-
-bool RunOnce(const std::string& program, const Case& run, Measure& measure) {
-  HostSimulator& host = HostSimulator::Instance();
-  host.Reset();
-  Simulation simulation(host);
-  std::string message;
-  if (!simulation.LoadProgram(program, message)) {
-    std::fprintf(stderr, "boardbench: %s\n", message.c_str());
-    return false;
-  }
-  if (run.plugin) {
+bool RunOnce(const std::string& program, const Case& run, CaseMeasure& measure) {
+  auto setUp = [&](HostSimulator& host, Simulation&) {
+    if (!run.plugin) return true;
     if (!host.Plugins().Load(run.plugin)) {
       std::fprintf(stderr, "boardbench: %s\n", host.Plugins().LastError());
       return false;
@@ -55,37 +43,21 @@ bool RunOnce(const std::string& program, const Case& run, Measure& measure) {
     // Timed from an open window on: its first paint, which makes what the
     // window keeps, is the opening's cost, not the running's.
     host.Boards().PumpMessages();
-  }
-  measure.seconds = FreeRunSeconds(host, simulation, kSimulatedSeconds);
-  measure.refreshes = host.Boards().RefreshRequestCount();
-  host.Reset();
-  return true;
+    return true;
+  };
+  auto refreshes = [](HostSimulator& host) { return double(host.Boards().RefreshRequestCount()); };
+  return MeasureFreeRun(program, kSimulatedSeconds, setUp, refreshes, measure);
 }
 
 }  // namespace
 
 bool PrintSlowdowns() {
-  std::printf("%-14s %8s", "program", kCases[0].column);
-  for (int index = 1; index < kCaseCount; ++index) std::printf(" %18s", kCases[index].column);
-  std::printf(" %14s\n", "refresh req/s");
-  for (const char* name : kPrograms) {
-    const std::string program = std::string("bench\\") + name + ".hex";
-    Measure fastest[kCaseCount];
-    for (int round = 0; round < kRounds; ++round) {
-      for (int index = 0; index < kCaseCount; ++index) {
-        Measure measure;
-        if (!RunOnce(program, kCases[index], measure)) return false;
-        if (round == 0 || measure.seconds < fastest[index].seconds) fastest[index] = measure;
-      }
-    }
-    const double bare = fastest[0].seconds;
-    std::printf("%-14s %8.3f", name, bare);
-    for (int index = 1; index < kCaseCount; ++index) {
-      std::printf(" %9.3f (%+6.1f%%)", fastest[index].seconds,
-                  (fastest[index].seconds - bare) / bare * 100);
-    }
-    std::printf(" %14.0f\n", fastest[kRefreshCase].refreshes / kSimulatedSeconds);
-  }
+  CaseTable table = {{}, 8, 18, "refresh req/s", 14, kRefreshCase, kRounds, kSimulatedSeconds};
+  for (const Case& run : kCases) table.columns.push_back(run.column);
+  auto run = [](const std::string& program, int index, CaseMeasure& measure) {
+    return RunOnce(program, kCases[index], measure);
+  };
+  if (!PrintCaseTable(table, {std::begin(kPrograms), std::end(kPrograms)}, run)) return false;
   std::printf(
       "(%.0f simulated seconds at 12 MHz, free-running, fastest of %d rounds; board windows "
       "repainted 30 times a second of wall time)\n",

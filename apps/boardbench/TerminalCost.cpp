@@ -1,6 +1,7 @@
 #include "TerminalCost.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "FreeRun.h"
@@ -30,35 +31,21 @@ constexpr Case kCases[] = {
 };
 constexpr int kCaseCount = sizeof kCases / sizeof kCases[0];
 
-struct Measure {
-  double seconds = 0;
-  uint64_t bytes = 0;  // the program sent
-};
-
-bool RunOnce(const std::string& program, Line line, Measure& measure) {
-  HostSimulator& host = HostSimulator::Instance();
-  host.Reset();
-  Simulation simulation(host);
-  std::string message;
-  if (!simulation.LoadProgram(program, message)) {
-    std::fprintf(stderr, "boardbench: %s\n", message.c_str());
-    return false;
-  }
-  SerialTerminal terminal(AnsiLeadBytes(), [&] { simulation.SerialInputArrived(); });
+bool RunOnce(const std::string& program, Line line, CaseMeasure& measure) {
+  SerialTerminal terminal(AnsiLeadBytes(), nullptr);  // nothing is typed
   TerminalWindow window(terminal);
-  if (line != Line::kNothing) {
+  auto setUp = [&](HostSimulator&, Simulation& simulation) {
+    if (line == Line::kNothing) return true;
     if (!window.Create()) {
       std::fprintf(stderr, "boardbench: cannot create the terminal window\n");
       return false;
     }
     if (line == Line::kTerminalShown) window.Show({}, false);
     simulation.AttachSerial(&terminal);
-  }
-  measure.seconds = FreeRunSeconds(host, simulation, kSimulatedSeconds);
-  measure.bytes = terminal.Received();
-  simulation.AttachSerial(nullptr);
-  host.Reset();
-  return true;
+    return true;
+  };
+  auto bytesSent = [&](HostSimulator&) { return double(terminal.Received()); };
+  return MeasureFreeRun(program, kSimulatedSeconds, setUp, bytesSent, measure);
 }
 
 // A screen full of 80-column lines, half of them Chinese, repainted whole.
@@ -95,27 +82,13 @@ bool PrintRepaint() {
 }  // namespace
 
 bool PrintTerminalCost() {
-  std::printf("\n%-14s %10s", "program", kCases[0].column);
-  for (int index = 1; index < kCaseCount; ++index) std::printf(" %20s", kCases[index].column);
-  std::printf(" %12s\n", "bytes/s sent");
-  for (const char* name : kPrograms) {
-    const std::string program = std::string("bench\\") + name + ".hex";
-    Measure fastest[kCaseCount];
-    for (int round = 0; round < kRounds; ++round) {
-      for (int index = 0; index < kCaseCount; ++index) {
-        Measure measure;
-        if (!RunOnce(program, kCases[index].line, measure)) return false;
-        if (round == 0 || measure.seconds < fastest[index].seconds) fastest[index] = measure;
-      }
-    }
-    const double bare = fastest[0].seconds;
-    std::printf("%-14s %10.3f", name, bare);
-    for (int index = 1; index < kCaseCount; ++index) {
-      std::printf(" %11.3f (%+6.1f%%)", fastest[index].seconds,
-                  (fastest[index].seconds - bare) / bare * 100);
-    }
-    std::printf(" %12.0f\n", fastest[kCaseCount - 1].bytes / kSimulatedSeconds);
-  }
+  CaseTable table = {{}, 10, 20, "bytes/s sent", 12, kCaseCount - 1, kRounds, kSimulatedSeconds};
+  for (const Case& run : kCases) table.columns.push_back(run.column);
+  auto run = [](const std::string& program, int index, CaseMeasure& measure) {
+    return RunOnce(program, kCases[index].line, measure);
+  };
+  std::printf("\n");
+  if (!PrintCaseTable(table, {std::begin(kPrograms), std::end(kPrograms)}, run)) return false;
   std::printf("(%.0f simulated seconds at 12 MHz, free-running, fastest of %d rounds)\n",
               kSimulatedSeconds, kRounds);
   return PrintRepaint();
