@@ -29,6 +29,8 @@ unsigned CountsToOverflow(uint8_t mode, uint8_t tl, uint8_t th) {
 
 }  // namespace
 
+// A step's pin sample would find what the last one found, the serial port
+// needs no cycle of its own and no interrupt can be called.
 uint32_t Cpu8051::QuietCycles(uint64_t wanted) const {
   if (watcher || m.holdOff || serial.Busy()) return 0;
   if (sfrs[sfr::P3] != m.lastP3 || sfrs[sfr::TCON] != tconAfterSample) return 0;
@@ -68,20 +70,16 @@ uint32_t Cpu8051::CyclesToTimerEvent(uint32_t bound) const {
     }
   }
   const uint8_t control = sfrs[sfr::T2CON];
-  if (wideChip && (control & t2con::TR2) && !(control & (t2con::C_T2 | t2con::TF2)) &&
-      !(control & (t2con::RCLK | t2con::TCLK))) {
+  const uint8_t countsQuietly = t2con::C_T2 | t2con::TF2 | t2con::RCLK | t2con::TCLK;
+  if (wideChip && (control & t2con::TR2) && !(control & countsQuietly)) {
     overflowAfter(0x10000u - ((sfrs[sfr::TH2] << 8) | sfrs[sfr::TL2]));
   }
   return event;
 }
 
-// Everything a call inside it would not inline is an out-of-line access of
-// QuietAccesses.cpp.
-#if defined(__GNUC__)
-__attribute__((flatten))
-#endif
-uint32_t
-Cpu8051::RunQuiet(uint32_t cycles) {
+// The whole instruction set is inlined into the loop; the accesses that
+// need the housekeeping stay out of line, in QuietAccesses.cpp.
+[[gnu::flatten]] uint32_t Cpu8051::RunQuiet(uint32_t cycles) {
   quietStart = timersAt = clock;
   outsideWritesSeen = outsideWrites;
   earlyRequests = 0;
