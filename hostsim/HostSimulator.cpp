@@ -3,7 +3,11 @@
 #include "HostState.h"
 
 HostSimulator::HostSimulator()
-    : state(HostState::Instance()), plugins(state), registrations(state), boards(state) {}
+    : state(HostState::Instance()),
+      onlyWatches(state.watches.OnlyWatches()),
+      plugins(state),
+      registrations(state),
+      boards(state) {}
 
 HostSimulator& HostSimulator::Instance() {
   static HostSimulator host;
@@ -26,8 +30,9 @@ void HostSimulator::Reset() {
 SfrBus& HostSimulator::Bus() { return state.bus; }
 const SfrBus& HostSimulator::Bus() const { return state.bus; }
 
-void HostSimulator::FireReadWatches(uint8_t sfr) { state.watches.FireRead(sfr); }
-void HostSimulator::FireWriteWatches(uint8_t sfr) { state.watches.FireWrite(sfr); }
+void HostSimulator::FireWatchList(WatchAccess access, uint8_t sfr, size_t from) {
+  state.watches.Fire(access, sfr, from);
+}
 
 // Not an instruction of a core: it counts as a write from outside.
 void HostSimulator::ProgramWrite(uint8_t sfr, uint8_t value) {

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
+#include "AgsiContract.h"
 #include "HostBoardWindows.h"
 #include "HostExport.h"
 #include "HostPlugins.h"
 #include "HostRegistrations.h"
 #include "SfrBus.h"
+#include "WatchAccess.h"
 
 class AGSIHOST_API HostSimulator {
  public:
@@ -28,8 +30,11 @@ class AGSIHOST_API HostSimulator {
   // --- The simulated chip ---
   SfrBus& Bus();
   const SfrBus& Bus() const;
-  void FireReadWatches(uint8_t sfr);
-  void FireWriteWatches(uint8_t sfr);
+  // The SFR's watches, in the order they were set. They run on every watched
+  // access of the program, so an SFR's only watch, the usual case, is called
+  // straight from a table, inline in the caller.
+  void FireReadWatches(uint8_t sfr) { FireWatches(kWatchedRead, sfr); }
+  void FireWriteWatches(uint8_t sfr) { FireWatches(kWatchedWrite, sfr); }
   // What the running program does: a write followed by the write watches; the
   // read watches followed by taking the value.
   void ProgramWrite(uint8_t sfr, uint8_t value);
@@ -51,7 +56,17 @@ class AGSIHOST_API HostSimulator {
 
  private:
   HostSimulator();
+  void FireWatches(WatchAccess access, uint8_t sfr) {
+    const WatchCallback only = onlyWatches[access][sfr];
+    if (!only) return FireWatchList(access, sfr, 0);
+    only();
+    // A watch that the callback set on the same SFR runs in this access too.
+    if (onlyWatches[access][sfr] != only) FireWatchList(access, sfr, 1);
+  }
+  void FireWatchList(WatchAccess access, uint8_t sfr, size_t from);
+
   HostState& state;
+  const WatchCallback (&onlyWatches)[kWatchAccessCount][256];
   HostPlugins plugins;
   HostRegistrations registrations;
   HostBoardWindows boards;

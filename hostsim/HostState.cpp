@@ -22,24 +22,20 @@ bool Contains(const std::vector<T>& items, const T& wanted) {
 }  // namespace
 
 bool WatchLists::Add(SfrBus& bus, uint32_t sfr, uint32_t kind, WatchCallback callback, int owner) {
-  if (kind == kWatchRead) {
-    read[sfr].push_back({callback, owner});
-  } else if (kind == kWatchWrite) {
-    write[sfr].push_back({callback, owner});
-  } else {
-    return false;
-  }
-  RefreshFlags(bus, static_cast<int>(sfr));
+  if (kind != kWatchRead && kind != kWatchWrite) return false;
+  lists[kind == kWatchRead ? kWatchedRead : kWatchedWrite][sfr].push_back({callback, owner});
+  Refresh(bus, static_cast<int>(sfr));
   return true;
 }
 
 // An index loop: a callback may register further watches while it runs.
-void WatchLists::Fire(const std::vector<Watch>& watches) {
-  for (size_t i = 0; i < watches.size(); ++i) watches[i].callback();
+void WatchLists::Fire(WatchAccess access, uint8_t sfr, size_t from) const {
+  const std::vector<Watch>& watches = lists[access][sfr];
+  for (size_t i = from; i < watches.size(); ++i) watches[i].callback();
 }
 
 bool WatchLists::WatchesReads(uint8_t sfr, int owner) const {
-  for (const Watch& watch : read[sfr]) {
+  for (const Watch& watch : lists[kWatchedRead][sfr]) {
     if (watch.owner == owner) return true;
   }
   return false;
@@ -47,15 +43,25 @@ bool WatchLists::WatchesReads(uint8_t sfr, int owner) const {
 
 void WatchLists::Forget(SfrBus& bus, int owner) {
   for (int sfr = 0; sfr < 256; ++sfr) {
-    DropOwnedBy(read[sfr], owner);
-    DropOwnedBy(write[sfr], owner);
-    RefreshFlags(bus, sfr);
+    for (auto& list : lists) DropOwnedBy(list[sfr], owner);
+    Refresh(bus, sfr);
   }
 }
 
-void WatchLists::RefreshFlags(SfrBus& bus, int sfr) const {
-  bus.readWatched[sfr] = !read[sfr].empty();
-  bus.writeWatched[sfr] = !write[sfr].empty();
+void WatchLists::Refresh(SfrBus& bus, int sfr) {
+  for (int access = 0; access < kWatchAccessCount; ++access) {
+    const std::vector<Watch>& watches = lists[access][sfr];
+    only[access][sfr] = watches.size() == 1 ? watches[0].callback : nullptr;
+  }
+  bus.readWatched[sfr] = !lists[kWatchedRead][sfr].empty();
+  bus.writeWatched[sfr] = !lists[kWatchedWrite][sfr].empty();
+}
+
+void TestSettings::Record(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  log.push_back(FormatV(format, args));
+  va_end(args);
 }
 
 bool TestSettings::Fails(const char* service) const {

@@ -11,6 +11,7 @@
 
 #include "AgsiContract.h"
 #include "SfrBus.h"
+#include "WatchAccess.h"
 
 constexpr int kNoPlugin = -1;
 
@@ -58,21 +59,25 @@ inline HMODULE HostModule() {
   return self;
 }
 
-// The callbacks behind the bus's watch flags, per SFR and kind of access.
+// The callbacks behind the bus's watch flags, per SFR and kind of access,
+// and beside them the SFRs' only watches, which the host calls straight
+// from the table.
 class WatchLists {
  public:
   bool Add(SfrBus& bus, uint32_t sfr, uint32_t kind, WatchCallback callback, int owner);
-  void FireRead(uint8_t sfr) { Fire(read[sfr]); }
-  void FireWrite(uint8_t sfr) { Fire(write[sfr]); }
+  // The watches from the given position of the list on, in their order.
+  void Fire(WatchAccess access, uint8_t sfr, size_t from) const;
   bool WatchesReads(uint8_t sfr, int owner) const;
   void Forget(SfrBus& bus, int owner);
+  // Per access and SFR: its watch when it has exactly one, else null.
+  using OnlyTable = WatchCallback[kWatchAccessCount][256];
+  const OnlyTable& OnlyWatches() const { return only; }
 
  private:
-  static void Fire(const std::vector<Watch>& watches);
-  void RefreshFlags(SfrBus& bus, int sfr) const;
+  void Refresh(SfrBus& bus, int sfr);
 
-  std::vector<Watch> read[256];
-  std::vector<Watch> write[256];
+  std::vector<Watch> lists[kWatchAccessCount][256];
+  OnlyTable only = {};
 };
 
 // The call log and the registrations made to fail, for tests.
@@ -82,11 +87,13 @@ struct TestSettings {
   std::vector<std::string> failingServices;
   std::vector<uint32_t> failingWatches;
 
-  // Formats only while logging: the services run on every watched access.
+  // Formats only while logging, and out of line: the port services run on
+  // every watched access, and their calls cost less without it.
   template <typename... Args>
   void Log(const char* format, Args... args) {
-    if (logging) log.push_back(Format(format, args...));
+    if (logging) Record(format, args...);
   }
+  void Record(const char* format, ...);
   bool Fails(const char* service) const;
   bool WatchFails(uint32_t sfr) const;
 };

@@ -6,11 +6,11 @@
 #define AGSI_EXPORT extern "C" __declspec(dllexport)
 
 namespace {
-HostState& Host() { return HostState::Instance(); }
+// Found once: the port services run on every watched access of the program.
+HostState& host = HostState::Instance();
 }  // namespace
 
 AGSI_EXPORT uint32_t AgsiDeclareInterrupt(HostInterruptRecord* record) {
-  HostState& host = Host();
   host.test.Log("AgsiDeclareInterrupt(0x%02X, \"%s\")", record->vector, record->name);
   if (host.test.Fails("AgsiDeclareInterrupt")) return 0;
   host.interrupts.push_back({record, host.loading});
@@ -18,14 +18,12 @@ AGSI_EXPORT uint32_t AgsiDeclareInterrupt(HostInterruptRecord* record) {
 }
 
 AGSI_EXPORT uint32_t AgsiSetWatchOnSFR(uint32_t sfr, WatchCallback callback, uint32_t kind) {
-  HostState& host = Host();
   host.test.Log("AgsiSetWatchOnSFR(0x%02X, %u)", sfr, kind);
   if (sfr < 0x80 || sfr > 0xFF || !callback || host.test.WatchFails(sfr)) return 0;
   return host.watches.Add(host.bus, sfr, kind, callback, host.loading) ? 1 : 0;
 }
 
 AGSI_EXPORT uint32_t AgsiDefineMenuItem(HostMenuEntry* entry) {
-  HostState& host = Host();
   host.test.Log("AgsiDefineMenuItem(%u)", entry->dialogTemplateId);
   if (host.test.Fails("AgsiDefineMenuItem")) return 0;
   host.menu.push_back({entry, host.loading});
@@ -34,7 +32,6 @@ AGSI_EXPORT uint32_t AgsiDefineMenuItem(HostMenuEntry* entry) {
 }
 
 AGSI_EXPORT uint32_t AgsiReadSFR(uint32_t sfr, uint32_t* value, uint32_t* second, uint32_t mask) {
-  HostState& host = Host();
   if (sfr > 0xFF) return 0;
   *value = host.bus.sfr[sfr] & mask;
   if (second) *second = 0;
@@ -45,7 +42,6 @@ AGSI_EXPORT uint32_t AgsiReadSFR(uint32_t sfr, uint32_t* value, uint32_t* second
 // Whoever calls, a watch callback inside an instruction or a board's window
 // handler between slices, the core learns of it through the bus.
 AGSI_EXPORT uint32_t AgsiWriteSFR(uint32_t sfr, uint32_t value, uint32_t mask) {
-  HostState& host = Host();
   host.test.Log("AgsiWriteSFR(0x%02X, 0x%02X, 0x%02X)", sfr, value, mask);
   if (sfr > 0xFF) return 0;
   host.bus.sfr[sfr] = static_cast<uint8_t>((host.bus.sfr[sfr] & ~mask) | (value & mask));
@@ -54,13 +50,11 @@ AGSI_EXPORT uint32_t AgsiWriteSFR(uint32_t sfr, uint32_t value, uint32_t mask) {
 }
 
 AGSI_EXPORT uint64_t AgsiGetClock() {
-  HostState& host = Host();
   host.test.Log("AgsiGetClock()");
   return host.bus.clock;
 }
 
 AGSI_EXPORT uint32_t AgsiUpdateWindows() {
-  HostState& host = Host();
   host.test.Log("AgsiUpdateWindows()");
   ++host.refreshRequests;
   host.UpdateWindows();
@@ -68,7 +62,6 @@ AGSI_EXPORT uint32_t AgsiUpdateWindows() {
 }
 
 AGSI_EXPORT uint32_t AgsiHandleFocus(HWND window) {
-  HostState& host = Host();
   host.test.Log("AgsiHandleFocus(%s)", window ? "window" : "0");
   host.focus = window;
   return 1;
@@ -78,7 +71,7 @@ AGSI_EXPORT uint32_t AgsiHandleFocus(HWND window) {
 // logged, so that a test would notice a call.
 #define DEFINE_AgsiUncalledFn(name) \
   AGSI_EXPORT uint32_t name() {     \
-    Host().test.Log("%s()", #name); \
+    host.test.Log("%s()", #name);   \
     return 0;                       \
   }
 #define DEFINE_AgsiDeclareInterruptFn(name)
