@@ -31,28 +31,32 @@ void SevenSegCtrl::SetDigitCount(uint32_t count) { digitCount = std::min(count, 
 // Called for every refresh request of a scanning program, so it asks the
 // window system for as little as it can, a round trip to its server each
 // time: a changed digit asks for its own place, but once another waits for
-// the paint, for the whole row, and a digit waiting already asks for
-// nothing. The places come from the size the buffer had at the last paint;
-// before the first, the whole control is repainted.
+// the paint, for the whole row, and while the whole row waits, a refresh
+// only takes in the bytes. The places come from the size the buffer had at
+// the last paint; before the first, the whole control is repainted.
 void SevenSegCtrl::SetDigits(const uint8_t* digits) {
   if (digitCount != refreshedCount || paintedSize.cx == 0) {
     refreshedCount = digitCount;
-    InvalidateRect(nullptr, FALSE);
-    waiting.set();
+    WaitForRow();
   }
   const int count = static_cast<int>(digitCount);
-  for (int k = 0; k < count; ++k) {
+  for (int k = 0; k < count && !rowWaiting; ++k) {
     if (digitBuffer[k] == digits[k]) continue;
     digitBuffer[k] = digits[k];
-    if (waiting[k]) continue;
-    if (waiting.any()) {
-      InvalidateRect(nullptr, FALSE);
-      waiting.set();
+    if (waitingDigit == k) continue;
+    if (waitingDigit != kNoDigit) {
+      WaitForRow();
     } else {
-      waiting[k] = true;
+      waitingDigit = k;
       InvalidateRect(SegmentMap::DigitArea(k, paintedSize.cx, paintedSize.cy, count), FALSE);
     }
   }
+  if (rowWaiting) std::memcpy(digitBuffer, digits, digitCount);
+}
+
+void SevenSegCtrl::WaitForRow() {
+  rowWaiting = true;
+  InvalidateRect(nullptr, FALSE);
 }
 
 // With a count of 0 nothing is composed, and the buffer keeps the last
@@ -65,7 +69,8 @@ void SevenSegCtrl::DoPaint(CDC&, bool redrawAll) {
       segmentMap.Fit(buffer.Width(), buffer.Height(), static_cast<int>(digitCount), colours);
   const bool all = redrawAll || remapped || shownCount != digitCount;
   shownCount = digitCount;
-  waiting.reset();
+  waitingDigit = kNoDigit;
+  rowWaiting = false;
   paintedSize = {buffer.Width(), buffer.Height()};
   ::GdiFlush();
   for (uint32_t k = 0; k < digitCount; ++k) {

@@ -4,7 +4,6 @@
 // whatever its shape.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 
 #include "SegmentMap.h"
@@ -28,6 +27,9 @@ class SevenSegCtrl : public CBufferedWnd<CStatic> {
   void DoPaint(CDC& buffer, bool redrawAll) override;
 
  private:
+  // Asks for a repaint of the whole control.
+  void WaitForRow();
+
   // No count yet: nothing asked for or shown.
   static constexpr uint32_t kNoCount = 0xFFFFFFFF;
 
@@ -35,9 +37,12 @@ class SevenSegCtrl : public CBufferedWnd<CStatic> {
   uint32_t digitCount;
   // The count SetDigits last asked a repaint for.
   uint32_t refreshedCount = kNoCount;
-  // The digits asked for since the buffer last took the digits in, and the
-  // buffer's size then (none before the first paint).
-  std::bitset<kMaxDigits> waiting;
+  // What waits for the paint since the buffer last took the digits in: one
+  // digit's place, or the whole row. And the buffer's size then (none before
+  // the first paint).
+  static constexpr int kNoDigit = -1;
+  int waitingDigit = kNoDigit;
+  bool rowWaiting = false;
   SIZE paintedSize = {0, 0};
   uint8_t digitBuffer[kMaxDigits];
 
