@@ -17,7 +17,7 @@ bool DisplayPersistence::OnSegments(uint64_t now, uint8_t value) {
   bool changed = Account(now);
   segments = value;
   NoteWrite(now);
-  changed |= CheckDark(now);
+  changed |= CheckDarkIfDue(now);
   return changed;
 }
 
@@ -41,7 +41,7 @@ bool DisplayPersistence::OnSelect(uint64_t now, uint8_t value) {
     trace.lastSelected = now;
     changed |= Announce(digit, now);
   }
-  changed |= CheckDark(now);
+  changed |= CheckDarkIfDue(now);
   return changed;
 }
 
@@ -57,9 +57,12 @@ bool DisplayPersistence::StopScan() {
   return changed;
 }
 
+// The digits not selected show what they showed before the stop again, from
+// the next refresh on.
 bool DisplayPersistence::RestartScan() {
   if (!stopped) return false;
   stopped = false;
+  unselectedStale = true;
   return true;
 }
 
@@ -67,10 +70,18 @@ bool DisplayPersistence::RestartScan() {
 // clock that moves only between polls, a single step) no byte has time on
 // record, and the selected digits show P0 as it is. Our own requests come in
 // the instant of a write, but a cycle or more after the write before it.
+// A refresh comes after nearly every change of a scanning program, so it
+// looks again only at the digits whose picture can have moved on since the
+// last write: the selected ones, whose time goes on, and the others only
+// when one may have gone dark or the scan started again.
 void DisplayPersistence::Compose(uint64_t now) {
   const bool clockStanding = now == lastWrite && lastWrite == writeBefore;
   Account(now);
-  for (int digit = 0; digit < kDigitCount; ++digit) {
+  unsigned lines = ~select & 0xFFu;
+  if (unselectedStale || now < clockBackWindowEnd || DarkCheckDue(now)) lines = 0xFFu;
+  unselectedStale = false;
+  for (; lines; lines &= lines - 1) {
+    const int digit = DigitOfLine(LowestLine(lines));
     shown[digit] = clockStanding && Selected(digit) ? segments : Shows(digit, now);
   }
 }
@@ -86,27 +97,36 @@ void DisplayPersistence::NoteWrite(uint64_t now) {
 // Before its first completed selection a digit shows the byte held longest
 // so far: it is announced when the first time goes on record, and again only
 // when the selection completes, so a byte overtaking another costs no
-// refresh.
+// refresh. Every P0 and P2 write comes here: the usual scan selects one
+// digit or none.
 bool DisplayPersistence::Account(uint64_t now) {
+  if (now < accountedTo && accountedTo + kDarkAfter > clockBackWindowEnd) {
+    clockBackWindowEnd = accountedTo + kDarkAfter;
+  }
   const uint64_t elapsed = now - accountedTo;
   accountedTo = now;
+  const unsigned lines = ~select & 0xFFu;
+  return lines && AccountSelected(lines, now, elapsed);
+}
+
+bool DisplayPersistence::AccountSelected(unsigned lines, uint64_t now, uint64_t elapsed) {
+  // No half counts more than two half spans, so on-times stay small.
+  const uint32_t time = static_cast<uint32_t>(elapsed < kHalfSpan ? elapsed : kHalfSpan);
   bool changed = false;
-  for (unsigned lines = ~select & 0xFFu; lines; lines &= lines - 1) {
+  for (; lines; lines &= lines - 1) {
     const int digit = DigitOfLine(LowestLine(lines));
     DigitTrace& trace = traces[digit];
-    const bool nothingOnRecord = !trace.onRecord;
-    if (elapsed) {
-      // No half counts more than two half spans, so on-times stay small.
-      trace.halves[trace.current].Add(
-          segments, static_cast<uint32_t>(elapsed < kHalfSpan ? elapsed : kHalfSpan));
+    bool firstOnRecord = false;
+    if (time) {
+      trace.halves[trace.current].Add(segments, time);
+      firstOnRecord = !trace.onRecord;
       trace.onRecord = true;
     }
-    trace.lastSelected = now;
     if (now - trace.halfStart >= kHalfSpan) {
       CompleteSelection(digit);
       BeginHalf(trace, now);
       changed |= Announce(digit, now);
-    } else if (nothingOnRecord && !trace.hasCompleted) {
+    } else if (firstOnRecord && !trace.hasCompleted) {
       changed |= Announce(digit, now);
     }
   }
@@ -146,17 +166,26 @@ void DisplayPersistence::CompleteSelection(int digit) {
   trace.hasCompleted = true;
 }
 
-// Over both halves on record. Ties keep the byte the digit shows, and else
-// the byte of the older half.
+// Over both halves on record. Most selections show one byte all through.
 uint8_t DisplayPersistence::HeldLongest(int digit) const {
   const DigitTrace& trace = traces[digit];
+  const OnTimes& older = trace.halves[trace.current ^ 1];
+  const OnTimes& newer = trace.halves[trace.current];
+  if (older.timedCount + newer.timedCount == 1) {
+    return older.timedCount ? older.timed[0] : newer.timed[0];
+  }
+  return HeldLongestOfMany(digit, older, newer);
+}
+
+// Ties keep the byte the digit shows, and else the byte of the older half.
+uint8_t DisplayPersistence::HeldLongestOfMany(int digit, const OnTimes& older,
+                                              const OnTimes& newer) const {
   uint8_t held = shown[digit];
   uint32_t heldTime = 0;
-  for (int half : {trace.current ^ 1, trace.current}) {
-    const OnTimes& times = trace.halves[half];
-    for (uint16_t i = 0; i < times.timedCount; ++i) {
-      const uint8_t segments = times.timed[i];
-      const uint32_t time = trace.halves[0].of[segments] + trace.halves[1].of[segments];
+  for (const OnTimes* times : {&older, &newer}) {
+    for (uint16_t i = 0; i < times->timedCount; ++i) {
+      const uint8_t segments = times->timed[i];
+      const uint32_t time = older.of[segments] + newer.of[segments];
       if (time > heldTime || (time == heldTime && segments == shown[digit])) {
         held = segments;
         heldTime = time;
@@ -176,7 +205,6 @@ bool DisplayPersistence::Announce(int digit, uint64_t now) {
 // Runs over the digits only when one of them may have gone dark since the
 // last look: a digit deselected later goes dark later than the next look.
 bool DisplayPersistence::CheckDark(uint64_t now) {
-  if (now - darkCheckFrom < darkCheckWait) return false;
   bool changed = false;
   uint64_t wait = kDarkAfter;
   for (int digit = 0; digit < kDigitCount; ++digit) {

@@ -57,7 +57,7 @@ class DisplayPersistence {
     OnTimes halves[2];  // the half span in progress and the one before it
     int current = 0;
     uint64_t halfStart = 0;
-    uint64_t lastSelected = 0;        // the clock when it was last seen selected
+    uint64_t lastSelected = 0;        // the clock when its latest selection began or ended
     bool onRecord = false;            // the selection in progress has time on record
     uint8_t completed = kBlankDigit;  // what its latest completed selection showed
     bool hasCompleted = false;
@@ -65,11 +65,16 @@ class DisplayPersistence {
 
   bool Selected(int digit) const { return !(select & (0x80u >> digit)); }
   bool Account(uint64_t now);
+  bool AccountSelected(unsigned lines, uint64_t now, uint64_t elapsed);
   void BeginSelection(DigitTrace& trace, uint64_t now);
   void BeginHalf(DigitTrace& trace, uint64_t now);
   void CompleteSelection(int digit);
   uint8_t HeldLongest(int digit) const;
+  uint8_t HeldLongestOfMany(int digit, const OnTimes& older, const OnTimes& newer) const;
   bool Announce(int digit, uint64_t now);
+  // Whether a digit may have gone dark since the last look.
+  bool DarkCheckDue(uint64_t now) const { return now - darkCheckFrom >= darkCheckWait; }
+  bool CheckDarkIfDue(uint64_t now) { return DarkCheckDue(now) && CheckDark(now); }
   bool CheckDark(uint64_t now);
   void NoteWrite(uint64_t now);
   uint8_t Shows(int digit, uint64_t now) const;
@@ -78,11 +83,16 @@ class DisplayPersistence {
   uint8_t segments = 0;
   uint8_t select = 0;
   uint64_t accountedTo = 0;  // on-times are counted up to this clock
+  // After the clock went back, a digit may be dark by a selection ahead of
+  // the clock and lit again once the clock gets there, so refreshes look at
+  // every digit until all those selections are dark for good.
+  uint64_t clockBackWindowEnd = 0;
   uint64_t lastWrite = 0;
   uint64_t writeBefore = 0;    // the clock of the write before the last
   uint64_t darkCheckFrom = 0;  // the last look for digits gone dark, and the wait to the next
   uint64_t darkCheckWait = 0;
   bool stopped = false;
+  bool unselectedStale = false;  // the scan restarted: they show the stop until a refresh
   DigitTrace traces[kDigitCount];
   uint8_t shown[kDigitCount] = {kBlankDigit, kBlankDigit, kBlankDigit, kBlankDigit,
                                 kBlankDigit, kBlankDigit, kBlankDigit, kBlankDigit};
